@@ -1,0 +1,11 @@
+#include "SelectionCounters.h"
+
+#include "runtime/Format.h"
+
+namespace weekcal {
+
+std::string Caption(const SelectionCounter& counter, std::int32_t value) {
+    return Format(counter.CaptionFormat, value);
+}
+
+}  // namespace weekcal

@@ -1,0 +1,45 @@
+#pragma once
+
+// The week row: the day of the month of each day of one week of a chosen
+// month, Sunday first.
+//
+// Week N of month M of year Y is the Sunday-to-Saturday week around the
+// reference day R = (1st of the month) + 7 * (N - 1): week 1 lies around the
+// 1st, week 5 around the 29th, and in a month shorter than 29 days week 5
+// runs on into the next month. The 1st is found by reading the text
+// "<Y>-<M>-01" (unpadded) with the date text reader, so a year outside what
+// the reader accepts raises EConvertError naming that text.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "runtime/DateTime.h"
+#include "runtime/FormatSettings.h"
+
+namespace weekcal {
+
+using WeekTexts = std::array<std::string, 7>;  // Sunday to Saturday, "01" to "31"
+
+// "<year>-<month>-01" with neither number padded: 2008 and 1 give "2008-1-01".
+std::string FirstOfMonthText(std::int32_t year, std::int32_t month);
+
+// The Sunday on or before `reference`.
+constexpr DayNumber SundayOnOrBefore(DayNumber reference) {
+    return reference - DayOfTheWeek(reference) % kSunday;
+}
+
+// The seven texts of week `week` (1 to 5) of month `month` (1 to 12) of
+// `year`, under `settings` and the clock year of the two-digit-year rule.
+// Raises EConvertError ("'<text>' is not a valid date") when the text of the
+// 1st does not read as a date; nothing is returned then.
+WeekTexts WeekRow(std::int32_t year, std::int32_t month, std::int32_t week,
+                  const TFormatSettings& settings, std::int32_t clockYear);
+
+static_assert(SundayOnOrBefore(DayNumberFromCivil(2008, 12, 1)) ==
+              DayNumberFromCivil(2008, 11, 30));
+static_assert(SundayOnOrBefore(DayNumberFromCivil(2008, 6, 1)) == DayNumberFromCivil(2008, 6, 1));
+static_assert(SundayOnOrBefore(DayNumberFromCivil(2008, 11, 29)) ==
+              DayNumberFromCivil(2008, 11, 23));
+
+}  // namespace weekcal

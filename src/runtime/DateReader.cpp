@@ -1,0 +1,143 @@
+#include "DateReader.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "Exceptions.h"
+
+namespace weekcal {
+
+namespace {
+
+enum class DateOrder { DayMonthYear, MonthDayYear, YearMonthDay };
+
+DateOrder OrderOf(std::string_view shortDateFormat) {
+    for (const char c : shortDateFormat) {
+        switch (c) {
+            case 'd':
+            case 'D':
+                return DateOrder::DayMonthYear;
+            case 'm':
+            case 'M':
+                return DateOrder::MonthDayYear;
+            case 'y':
+            case 'Y':
+            case 'e':
+            case 'E':
+                return DateOrder::YearMonthDay;
+            default:
+                break;
+        }
+    }
+    return DateOrder::MonthDayYear;
+}
+
+struct Number {
+    std::int64_t Value;      // 0 to 9999
+    std::size_t Characters;  // digits written, leading zeros included
+};
+
+// Walks a date text from left to right; every step first skips blanks.
+class DateScanner {
+public:
+    explicit DateScanner(std::string_view text) : text_(text) {}
+
+    // Takes `c` if it comes next.
+    bool TakeChar(char c) {
+        SkipBlanks();
+        if (pos_ == text_.size() || text_[pos_] != c) return false;
+        ++pos_;
+        return true;
+    }
+
+    // Takes digits while the value read so far is below 1000; empty when no
+    // digit comes next.
+    std::optional<Number> TakeNumber() {
+        SkipBlanks();
+        const std::size_t start = pos_;
+        std::int64_t value = 0;
+        while (pos_ < text_.size() && IsDigit(text_[pos_]) && value < 1000) {
+            value = value * 10 + (text_[pos_] - '0');
+            ++pos_;
+        }
+        if (pos_ == start) return std::nullopt;
+        return Number{value, pos_ - start};
+    }
+
+    bool AtEnd() {
+        SkipBlanks();
+        return pos_ == text_.size();
+    }
+
+private:
+    static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+    void SkipBlanks() {
+        while (pos_ < text_.size() && text_[pos_] == ' ') ++pos_;
+    }
+
+    std::string_view text_;
+    std::size_t pos_ = 0;
+};
+
+[[noreturn]] void RaiseNotADate(std::string_view text) {
+    throw EConvertError("'" + std::string(text) + "' is not a valid date");
+}
+
+}  // namespace
+
+TDateTime StrToDate(std::string_view text, const TFormatSettings& settings,
+                    std::int32_t clockYear) {
+    const char separator = settings.DateSeparator;
+    DateScanner scanner(text);
+    const std::optional<Number> first = scanner.TakeNumber();
+    if (!first || !scanner.TakeChar(separator)) RaiseNotADate(text);
+    const std::optional<Number> second = scanner.TakeNumber();
+    if (!second) RaiseNotADate(text);
+    std::optional<Number> third;
+    if (scanner.TakeChar(separator)) {
+        third = scanner.TakeNumber();
+        if (third) scanner.TakeChar(separator);
+    }
+    if (!scanner.AtEnd()) RaiseNotADate(text);
+
+    std::int64_t year = clockYear;
+    std::int64_t month = 0;
+    std::int64_t day = 0;
+    std::optional<Number> writtenYear;
+    switch (OrderOf(settings.ShortDateFormat)) {
+        case DateOrder::DayMonthYear:
+            day = first->Value;
+            month = second->Value;
+            writtenYear = third;
+            break;
+        case DateOrder::MonthDayYear:
+            month = first->Value;
+            day = second->Value;
+            writtenYear = third;
+            break;
+        case DateOrder::YearMonthDay:
+            if (third) {
+                writtenYear = first;
+                month = second->Value;
+                day = third->Value;
+            } else {
+                month = first->Value;
+                day = second->Value;
+            }
+            break;
+    }
+    if (writtenYear) {
+        year = writtenYear->Characters <= 2 ? ExpandTwoDigitYear(writtenYear->Value, clockYear)
+                                            : writtenYear->Value;
+    }
+
+    if (year < 1 || year > 9999 || month < 1 || month > 12) RaiseNotADate(text);
+    const auto monthOfYear = static_cast<unsigned>(month);
+    if (day < 1 || day > DaysInMonth(year, monthOfYear)) RaiseNotADate(text);
+    return static_cast<TDateTime>(
+        DayNumberFromCivil(year, monthOfYear, static_cast<unsigned>(day)));
+}
+
+}  // namespace weekcal

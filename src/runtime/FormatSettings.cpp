@@ -1,0 +1,7 @@
+#include "FormatSettings.h"
+
+namespace weekcal {
+
+TFormatSettings UserFormatSettings() { return {"yyyy-MM-dd", '-'}; }
+
+}  // namespace weekcal

@@ -1,0 +1,20 @@
+# Installs the Debian packages named as arguments that are not installed yet,
+# through sudo when not root. Sourced by the other scripts.
+install_missing_packages() {
+    local missing=() package
+    for package in "$@"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
+            missing+=("$package")
+    done
+    [ "${#missing[@]}" -eq 0 ] && return 0
+    local sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    echo "Installing: ${missing[*]}"
+    "${sudo[@]}" apt-get update -qq
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
+}
+
+# What building the program needs.
+BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev fonts-nanum)
+# What the tests and benchmarks need on top.
+TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev clang-format xvfb xauth)
