@@ -1,0 +1,91 @@
+#include "ui/Unit1.h"
+
+#include <array>
+
+#include "calendar/SelectionCounters.h"
+#include "calendar/WeekRow.h"
+#include "widgets/TApplication.h"
+
+namespace weekcal {
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+constexpr std::array<TPublishedMethod<TForm1>, 8> kPublishedMethods{{
+    {"Btn_YearPreClick", &TForm1::Btn_YearPreClick},
+    {"Btn_YearNextClick", &TForm1::Btn_YearNextClick},
+    {"Btn_MonthPreClick", &TForm1::Btn_MonthPreClick},
+    {"Btn_MonthNextClick", &TForm1::Btn_MonthNextClick},
+    {"Btn_WeekPreClick", &TForm1::Btn_WeekPreClick},
+    {"Btn_WeekNextClick", &TForm1::Btn_WeekNextClick},
+    {"FormCreate", &TForm1::FormCreate},
+    {"Button1Click", &TForm1::Button1Click},
+}};
+
+// Steps the value in the edit's Tag and writes its caption into the edit.
+void StepCounter(TEdit& edit, const SelectionCounter& counter, Step step) {
+    edit.SetTag(Stepped(counter, edit.Tag(), step));
+    edit.setText(QString::fromStdString(Caption(counter, edit.Tag())));
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent) : TForm(parent) {
+    setupUi(this);
+    Loaded<TForm1>(this, kPublishedMethods);
+}
+
+void TForm1::Btn_YearPreClick(TObject*) {
+    StepCounter(*Edt_Year, kYearCounter, Step::Pre);
+    Button1Click(nullptr);
+}
+
+void TForm1::Btn_YearNextClick(TObject*) {
+    StepCounter(*Edt_Year, kYearCounter, Step::Next);
+    Button1Click(nullptr);
+}
+
+void TForm1::Btn_MonthPreClick(TObject*) {
+    StepCounter(*Edt_Month, kMonthCounter, Step::Pre);
+    Button1Click(nullptr);
+}
+
+void TForm1::Btn_MonthNextClick(TObject*) {
+    StepCounter(*Edt_Month, kMonthCounter, Step::Next);
+    Button1Click(nullptr);
+}
+
+void TForm1::Btn_WeekPreClick(TObject*) {
+    StepCounter(*Edt_Week, kWeekCounter, Step::Pre);
+    Button1Click(nullptr);
+}
+
+void TForm1::Btn_WeekNextClick(TObject*) {
+    StepCounter(*Edt_Week, kWeekCounter, Step::Next);
+    Button1Click(nullptr);
+}
+
+// Writes the headings: "요일" over the day names Sunday to Saturday, and
+// "날짜" before the week row. The week row stays empty until the first click.
+void TForm1::FormCreate(TObject*) {
+    static constexpr std::array kDayNames{"일", "월", "화", "수", "목", "금", "토"};
+    StringGrid1->SetCell(0, 0, QStringLiteral("요일"));
+    for (int col = 1; col <= 7; ++col) {
+        StringGrid1->SetCell(col, 0, QString::fromUtf8(kDayNames[std::size_t(col - 1)]));
+    }
+    StringGrid1->SetCell(0, 1, QStringLiteral("날짜"));
+}
+
+// Shows the week of the current selection in row 1. When the first of the
+// month does not read as a date, WeekRow raises EConvertError before any
+// cell is written, so the row keeps what it showed.
+void TForm1::Button1Click(TObject*) {
+    const WeekTexts days = WeekRow(Edt_Year->Tag(), Edt_Month->Tag(), Edt_Week->Tag(),
+                                   Application->FormatSettings(), Application->ClockYear());
+    for (int col = 1; col <= 7; ++col) {
+        StringGrid1->SetCell(col, 1, QString::fromStdString(days[std::size_t(col - 1)]));
+    }
+}
+
+}  // namespace weekcal

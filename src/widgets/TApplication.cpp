@@ -1,0 +1,66 @@
+#include "widgets/TApplication.h"
+
+#include <QIcon>
+#include <QMessageBox>
+
+#include "runtime/Clock.h"
+
+namespace weekcal {
+
+TApplication* Application = nullptr;
+
+namespace {
+
+void ShowErrorBox(const QString& caption, const QString& text) {
+    QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.exec();
+}
+
+}  // namespace
+
+TApplication::TApplication(int& argc, char** argv)
+    : qtApplication_(argc, argv),
+      title_(TitleFromPath(QCoreApplication::applicationFilePath())),
+      presenter_(ShowErrorBox),
+      formatSettings_(UserFormatSettings()),
+      clock_(LocalClockYear) {
+    Application = this;
+    QCoreApplication::setApplicationName(title_);
+    // The program's icon, compiled into it, labels all its windows.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/weekcal.xpm")));
+}
+
+TApplication::~TApplication() {
+    for (const QPointer<TForm>& form : forms_) delete form.data();
+    Application = nullptr;
+}
+
+QString TApplication::TitleFromPath(const QString& programPath) {
+    QString name = programPath.mid(programPath.lastIndexOf(QLatin1Char('/')) + 1);
+    const qsizetype dot = name.indexOf(QLatin1Char('.'));
+    if (dot >= 0) name.truncate(dot);
+    return name.left(1) + name.mid(1).toLower();
+}
+
+void TApplication::Adopt(TForm* form) {
+    forms_.emplace_back(form);
+    if (!mainForm_) mainForm_ = form;
+}
+
+int TApplication::Run() {
+    if (!mainForm_) return 0;
+    mainForm_->show();
+    return QApplication::exec();
+}
+
+QString TApplication::ErrorBoxText(const QString& message) {
+    if (!message.isEmpty() && message.back() > QLatin1Char('.')) return message + QLatin1Char('.');
+    return message;
+}
+
+void TApplication::ShowException(const std::exception& error) {
+    presenter_(title_, ErrorBoxText(QString::fromUtf8(error.what())));
+}
+
+}  // namespace weekcal

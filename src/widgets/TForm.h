@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <QWidget>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "widgets/TButton.h"
+#include "widgets/TNotifyEvent.h"
+
+namespace weekcal {
+
+// One published event handler of a form class: the name its form
+// description uses for it, and the method.
+template <class Form>
+struct TPublishedMethod {
+    std::string_view Name;
+    void (Form::*Method)(TObject* Sender);
+};
+
+// A top-level window built from a form description. The description names
+// event handlers as text: the form's "OnCreate" and each button's "OnClick"
+// property; Loaded binds those names to the form's published methods.
+class TForm : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TForm(QWidget* parent = nullptr) : QWidget(parent) {}
+
+    TNotifyEvent OnCreate;
+
+    // Runs OnCreate, through the application's handler guard.
+    void DoCreate();
+
+protected:
+    // Completes a form whose description has just been loaded: binds its
+    // event names to `methods` and moves the window to the description's
+    // "Left" and "Top". A name with no published method is a broken form
+    // description and raises std::logic_error.
+    template <class Form>
+    void Loaded(Form* self, std::span<const TPublishedMethod<Form>> methods) {
+        const auto bind = [&](const QObject& owner, const char* event) -> TNotifyEvent {
+            const QVariant name = owner.property(event);
+            if (!name.isValid()) return {};
+            const std::string wanted = name.toString().toStdString();
+            for (const TPublishedMethod<Form>& published : methods) {
+                if (published.Name == wanted) {
+                    return [self, method = published.Method](TObject* sender) {
+                        (self->*method)(sender);
+                    };
+                }
+            }
+            throw std::logic_error("no published method " + wanted);
+        };
+        OnCreate = bind(*this, "OnCreate");
+        for (TButton* button : findChildren<TButton*>()) button->OnClick = bind(*button, "OnClick");
+        PlaceAtStoredPosition();
+    }
+
+private:
+    void PlaceAtStoredPosition();
+};
+
+}  // namespace weekcal

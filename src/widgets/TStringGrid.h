@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+#include <QTableWidget>
+
+namespace weekcal {
+
+// A grid of text cells, addressed by column and row. The first FixedCols
+// columns and FixedRows rows are headings: grey (the button-face colour) and
+// never selected. Cells can be selected, as a range, but never edited. Each
+// column is DefaultColWidth and each row DefaultRowHeight pixels wide, plus
+// a grid line of one pixel. A cell's text is drawn left-aligned, 2 pixels in
+// from the cell's left and top edges, and clipped to the cell.
+class TStringGrid : public QTableWidget {
+    Q_OBJECT
+    Q_PROPERTY(int ColCount READ ColCount WRITE SetColCount)
+    Q_PROPERTY(int RowCount READ RowCount WRITE SetRowCount)
+    Q_PROPERTY(int DefaultColWidth READ DefaultColWidth WRITE SetDefaultColWidth)
+    Q_PROPERTY(int DefaultRowHeight READ DefaultRowHeight WRITE SetDefaultRowHeight)
+
+public:
+    static constexpr int FixedCols = 1;
+    static constexpr int FixedRows = 1;
+    static constexpr int GridLineWidth = 1;
+    static constexpr int TextInset = 2;
+
+    explicit TStringGrid(QWidget* parent = nullptr);
+
+    int ColCount() const { return columnCount(); }
+    void SetColCount(int count);
+    int RowCount() const { return rowCount(); }
+    void SetRowCount(int count);
+    int DefaultColWidth() const { return defaultColWidth_; }
+    void SetDefaultColWidth(int width);
+    int DefaultRowHeight() const { return defaultRowHeight_; }
+    void SetDefaultRowHeight(int height);
+
+    static bool IsFixed(int col, int row) { return col < FixedCols || row < FixedRows; }
+
+    // The text of a cell; empty for a cell never written.
+    QString Cell(int col, int row) const;
+    void SetCell(int col, int row, const QString& text);
+
+private:
+    // Gives every cell an item with the flags of its kind, and puts the
+    // current cell on the first cell that is not a heading.
+    void ResetCells();
+
+    int defaultColWidth_ = 64;
+    int defaultRowHeight_ = 24;
+};
+
+}  // namespace weekcal

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Usage: screenshot.sh PROGRAM PNG
+# On the current X display: starts weekcal, waits for its window, saves the
+# window as PNG and ends the program.
+set -euo pipefail
+program=$1
+png=$2
+"$program" &
+pid=$!
+trap 'kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true' EXIT
+window=""
+for _ in $(seq 100); do
+    window=$(xwininfo -root -tree 2>/dev/null | awk '/"Form1": \("weekcal"/ {print $1; exit}')
+    [ -n "$window" ] && break
+    sleep 0.1
+done
+if [ -z "$window" ]; then
+    echo "weekcal's window did not appear" >&2
+    exit 1
+fi
+sleep 0.5  # let the first paint finish
+import -window "$window" "$png"
