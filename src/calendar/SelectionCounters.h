@@ -21,8 +21,7 @@ struct SelectionCounter {
 // The year has no bound of its own: it wraps at the ends of the 32-bit
 // range, like the signed counter it is.
 inline constexpr SelectionCounter kYearCounter{std::numeric_limits<std::int32_t>::min(),
-                                               std::numeric_limits<std::int32_t>::max(),
-                                               "%4d년"};
+                                               std::numeric_limits<std::int32_t>::max(), "%4d년"};
 inline constexpr SelectionCounter kMonthCounter{1, 12, "%2d월"};
 inline constexpr SelectionCounter kWeekCounter{1, 5, "%d주"};
 

@@ -40,7 +40,7 @@ struct Number {
 
 // Walks a date text from left to right; every step first skips blanks.
 class DateScanner {
-public:
+  public:
     explicit DateScanner(std::string_view text) : text_(text) {}
 
     // Takes `c` if it comes next.
@@ -70,7 +70,7 @@ public:
         return pos_ == text_.size();
     }
 
-private:
+  private:
     static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
     void SkipBlanks() {

@@ -26,8 +26,7 @@ namespace weekcal {
 //   years from clockYear - 50 to clockYear + 49; a longer one is unchanged.
 // - The date must exist: year 1 to 9999, month 1 to 12, day within its
 //   month under the Gregorian leap-year rule.
-TDateTime StrToDate(std::string_view text, const TFormatSettings& settings,
-                    std::int32_t clockYear);
+TDateTime StrToDate(std::string_view text, const TFormatSettings& settings, std::int32_t clockYear);
 
 // The year that a year written with one or two characters stands for: the
 // one in [clockYear - 50, clockYear + 49] that ends in the same two digits.

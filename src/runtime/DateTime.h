@@ -53,14 +53,16 @@ constexpr unsigned DaysInMonth(std::int64_t year, unsigned month) {
 constexpr std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
     return a / b - (a % b != 0 && (a % b < 0) != (b < 0));
 }
-constexpr std::int64_t FloorMod(std::int64_t a, std::int64_t b) { return a - FloorDiv(a, b) * b; }
+constexpr std::int64_t FloorMod(std::int64_t a, std::int64_t b) {
+    return a - FloorDiv(a, b) * b;
+}
 
 // Day number of a civil date. year in +-2^40, month 1 to 12, day 1 to 31
 // (a day past the month's end simply counts on into the next month).
 constexpr DayNumber DayNumberFromCivil(std::int64_t year, unsigned month, unsigned day) {
     const std::int64_t y = year - (month <= 2 ? 1 : 0);
     const std::int64_t era = FloorDiv(y, 400);
-    const auto yearOfEra = static_cast<unsigned>(y - era * 400);                 // [0, 399]
+    const auto yearOfEra = static_cast<unsigned>(y - era * 400);  // [0, 399]
     const unsigned dayOfYear = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5 + day - 1;
     const unsigned dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
     // 1 March of year 0 is day -693899 of the date value.
@@ -101,6 +103,7 @@ static_assert(DayOfTheWeek(DayNumberFromCivil(2008, 12, 1)) == kMonday);
 static_assert(DayOfTheWeek(DayNumberFromCivil(2008, 6, 1)) == kSunday);
 static_assert(CivilFromDayNumber(DayNumberFromCivil(10000, 1, 1)) == CivilDate{10000, 1, 1});
 static_assert(CivilFromDayNumber(-1) == CivilDate{1899, 12, 29});
-static_assert(DaysInMonth(1900, 2) == 28 && DaysInMonth(2000, 2) == 29 && DaysInMonth(2100, 2) == 28);
+static_assert(DaysInMonth(1900, 2) == 28 && DaysInMonth(2000, 2) == 29 &&
+              DaysInMonth(2100, 2) == 28);
 
 }  // namespace weekcal

@@ -8,7 +8,7 @@ namespace weekcal {
 // Root of the run-time layer's exceptions. The application's error box
 // reports any of them with its message; nothing else handles them.
 class Exception : public std::runtime_error {
-public:
+  public:
     explicit Exception(const std::string& message) : std::runtime_error(message) {}
 
     std::string Message() const { return what(); }
@@ -16,7 +16,7 @@ public:
 
 // A text could not be converted to the value asked for (here: a date).
 class EConvertError : public Exception {
-public:
+  public:
     using Exception::Exception;
 };
 

@@ -4,11 +4,15 @@
 
 namespace weekcal {
 
-std::string IntToStr(std::int32_t value) { return std::to_string(value); }
+std::string IntToStr(std::int32_t value) {
+    return std::to_string(value);
+}
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 [[noreturn]] void RejectPattern(std::string_view pattern) {
     throw std::invalid_argument("bad integer format pattern: " + std::string(pattern));

@@ -2,6 +2,8 @@
 
 namespace weekcal {
 
-TFormatSettings UserFormatSettings() { return {"yyyy-MM-dd", '-'}; }
+TFormatSettings UserFormatSettings() {
+    return {"yyyy-MM-dd", '-'};
+}
 
 }  // namespace weekcal

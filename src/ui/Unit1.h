@@ -32,7 +32,7 @@ namespace weekcal {
 class TForm1 : public TForm, public Ui::TForm1 {
     Q_OBJECT
 
-public:
+  public:
     explicit TForm1(QWidget* parent = nullptr);
 
     // Published event handlers, named in the form description.

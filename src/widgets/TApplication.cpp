@@ -9,20 +9,10 @@ namespace weekcal {
 
 TApplication* Application = nullptr;
 
-namespace {
-
-void ShowErrorBox(const QString& caption, const QString& text) {
-    QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok,
-                    QApplication::activeWindow());
-    box.exec();
-}
-
-}  // namespace
-
 TApplication::TApplication(int& argc, char** argv)
     : qtApplication_(argc, argv),
       title_(TitleFromPath(QCoreApplication::applicationFilePath())),
-      presenter_(ShowErrorBox),
+      presenter_(MessageBoxPresenter),
       formatSettings_(UserFormatSettings()),
       clock_(LocalClockYear) {
     Application = this;
@@ -57,6 +47,12 @@ int TApplication::Run() {
 QString TApplication::ErrorBoxText(const QString& message) {
     if (!message.isEmpty() && message.back() > QLatin1Char('.')) return message + QLatin1Char('.');
     return message;
+}
+
+void TApplication::MessageBoxPresenter(const QString& caption, const QString& text) {
+    QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.exec();
 }
 
 void TApplication::ShowException(const std::exception& error) {

@@ -19,7 +19,7 @@ namespace weekcal {
 // the error box, and what the date routines read from the system (the short
 // date settings and the clock's year).
 class TApplication {
-public:
+  public:
     // Shows one error box: a caption and a text, modal, with a stop icon and
     // one OK button. Replaceable, so that tests can read the box instead.
     using ErrorPresenter = std::function<void(const QString& caption, const QString& text)>;
@@ -72,6 +72,8 @@ public:
     static QString ErrorBoxText(const QString& message);
 
     void SetErrorPresenter(ErrorPresenter presenter) { presenter_ = std::move(presenter); }
+    // The presenter the application starts with: a QMessageBox.
+    static void MessageBoxPresenter(const QString& caption, const QString& text);
 
     const TFormatSettings& FormatSettings() const { return formatSettings_; }
 
@@ -79,7 +81,7 @@ public:
     std::int32_t ClockYear() const { return clock_(); }
     void SetClock(std::function<std::int32_t()> clock) { clock_ = std::move(clock); }
 
-private:
+  private:
     void Adopt(TForm* form);
 
     QApplication qtApplication_;

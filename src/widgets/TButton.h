@@ -11,15 +11,15 @@ namespace weekcal {
 class TButton : public QPushButton {
     Q_OBJECT
 
-public:
+  public:
     explicit TButton(QWidget* parent = nullptr);
 
     TNotifyEvent OnClick;
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
 
-private:
+  private:
     // Where Qt hands a click to the program: runs OnClick through the
     // application's handler guard, so no exception reaches Qt.
     void Click();

@@ -13,13 +13,13 @@ class TEdit : public QLineEdit {
     Q_OBJECT
     Q_PROPERTY(int Tag READ Tag WRITE SetTag)
 
-public:
+  public:
     explicit TEdit(QWidget* parent = nullptr) : QLineEdit(parent) {}
 
     std::int32_t Tag() const { return tag_; }
     void SetTag(std::int32_t tag) { tag_ = tag; }
 
-private:
+  private:
     std::int32_t tag_ = 0;
 };
 

@@ -27,7 +27,7 @@ struct TPublishedMethod {
 class TForm : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     explicit TForm(QWidget* parent = nullptr) : QWidget(parent) {}
 
     TNotifyEvent OnCreate;
@@ -35,7 +35,7 @@ public:
     // Runs OnCreate, through the application's handler guard.
     void DoCreate();
 
-protected:
+  protected:
     // Completes a form whose description has just been loaded: binds its
     // event names to `methods` and moves the window to the description's
     // "Left" and "Top". A name with no published method is a broken form
@@ -60,7 +60,7 @@ protected:
         PlaceAtStoredPosition();
     }
 
-private:
+  private:
     void PlaceAtStoredPosition();
 };
 

@@ -11,7 +11,7 @@ namespace {
 // Paints a cell: the style's background, selection and focus frame, grey for
 // headings, and the text at the grid's inset.
 class CellDelegate : public QStyledItemDelegate {
-public:
+  public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -22,15 +22,18 @@ public:
         cell.text.clear();
         const bool heading = TStringGrid::IsFixed(index.column(), index.row());
         if (heading) cell.backgroundBrush = cell.palette.button();
+        // The focused cell shows its focus frame on the normal background;
+        // the other cells of a range are highlighted.
+        if (cell.state & QStyle::State_HasFocus) cell.state &= ~QStyle::State_Selected;
         const QWidget* view = cell.widget;
         view->style()->drawControl(QStyle::CE_ItemViewItem, &cell, painter, view);
 
         const bool selected = (cell.state & QStyle::State_Selected) != 0;
         painter->save();
         painter->setClipRect(cell.rect);
-        painter->setPen(cell.palette.color(selected ? QPalette::HighlightedText
-                                                    : heading ? QPalette::ButtonText
-                                                              : QPalette::Text));
+        painter->setPen(cell.palette.color(selected  ? QPalette::HighlightedText
+                                           : heading ? QPalette::ButtonText
+                                                     : QPalette::Text));
         const int inset = TStringGrid::TextInset;
         painter->drawText(cell.rect.adjusted(inset, inset, 0, 0), Qt::AlignLeft | Qt::AlignTop,
                           text);

@@ -18,7 +18,7 @@ class TStringGrid : public QTableWidget {
     Q_PROPERTY(int DefaultColWidth READ DefaultColWidth WRITE SetDefaultColWidth)
     Q_PROPERTY(int DefaultRowHeight READ DefaultRowHeight WRITE SetDefaultRowHeight)
 
-public:
+  public:
     static constexpr int FixedCols = 1;
     static constexpr int FixedRows = 1;
     static constexpr int GridLineWidth = 1;
@@ -41,7 +41,7 @@ public:
     QString Cell(int col, int row) const;
     void SetCell(int col, int row, const QString& text);
 
-private:
+  private:
     // Gives every cell an item with the flags of its kind, and puts the
     // current cell on the first cell that is not a heading.
     void ResetCells();
