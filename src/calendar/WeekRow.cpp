@@ -9,18 +9,35 @@ std::string FirstOfMonthText(std::int32_t year, std::int32_t month) {
     return IntToStr(year) + "-" + IntToStr(month) + "-01";
 }
 
-WeekTexts WeekRow(std::int32_t year, std::int32_t month, std::int32_t week,
-                  const TFormatSettings& settings, std::int32_t clockYear) {
+WeekDays WeekOf(std::int32_t year, std::int32_t month, std::int32_t week,
+                const TFormatSettings& settings, std::int32_t clockYear) {
     // The reader returns whole days of years 1 to 9999, so the conversion is exact.
     const auto firstOfMonth =
         static_cast<DayNumber>(StrToDate(FirstOfMonthText(year, month), settings, clockYear));
     const DayNumber reference = firstOfMonth + DayNumber{7} * (DayNumber{week} - 1);
     const DayNumber sunday = SundayOnOrBefore(reference);
+    WeekDays days;
+    for (std::size_t k = 0; k < days.size(); ++k) {
+        days[k] = sunday + static_cast<DayNumber>(k);
+    }
+    return days;
+}
+
+WeekTexts WeekRow(std::int32_t year, std::int32_t month, std::int32_t week,
+                  const TFormatSettings& settings, std::int32_t clockYear) {
+    const WeekDays days = WeekOf(year, month, week, settings, clockYear);
     WeekTexts texts;
     for (std::size_t k = 0; k < texts.size(); ++k) {
-        texts[k] = DayText(sunday + static_cast<DayNumber>(k));
+        texts[k] = DayText(days[k]);
     }
     return texts;
+}
+
+std::string FullDateText(DayNumber day) {
+    const CivilDate date = CivilFromDayNumber(day);
+    const auto dayName = kDayNames[static_cast<std::size_t>(DayOfTheWeek(day) % kSunday)];
+    return std::to_string(date.Year) + "년 " + std::to_string(date.Month) + "월 " +
+           std::to_string(date.Day) + "일 " + std::string(dayName) + "요일";
 }
 
 }  // namespace weekcal

@@ -13,13 +13,19 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "runtime/DateTime.h"
 #include "runtime/FormatSettings.h"
 
 namespace weekcal {
 
+using WeekDays = std::array<DayNumber, 7>;     // Sunday to Saturday
 using WeekTexts = std::array<std::string, 7>;  // Sunday to Saturday, "01" to "31"
+
+// The short Korean day names, Sunday to Saturday: the table's headings.
+inline constexpr std::array<std::string_view, 7> kDayNames{"일", "월", "화", "수",
+                                                           "목", "금", "토"};
 
 // "<year>-<month>-01" with neither number padded: 2008 and 1 give "2008-1-01".
 std::string FirstOfMonthText(std::int32_t year, std::int32_t month);
@@ -29,12 +35,21 @@ constexpr DayNumber SundayOnOrBefore(DayNumber reference) {
     return reference - DayOfTheWeek(reference) % kSunday;
 }
 
-// The seven texts of week `week` (1 to 5) of month `month` (1 to 12) of
+// The seven days of week `week` (1 to 5) of month `month` (1 to 12) of
 // `year`, under `settings` and the clock year of the two-digit-year rule.
 // Raises EConvertError ("'<text>' is not a valid date") when the text of the
 // 1st does not read as a date; nothing is returned then.
+WeekDays WeekOf(std::int32_t year, std::int32_t month, std::int32_t week,
+                const TFormatSettings& settings, std::int32_t clockYear);
+
+// The "dd" texts of the seven days of WeekOf, with its contract.
 WeekTexts WeekRow(std::int32_t year, std::int32_t month, std::int32_t week,
                   const TFormatSettings& settings, std::int32_t clockYear);
+
+// A day written out in full, in Korean: "2008년 11월 30일 일요일". Numbers
+// are unpadded; the year is the proleptic Gregorian one (0 is the year
+// before year 1), since week 1 of January of year 1 starts in it.
+std::string FullDateText(DayNumber day);
 
 static_assert(SundayOnOrBefore(DayNumberFromCivil(2008, 12, 1)) ==
               DayNumberFromCivil(2008, 11, 30));

@@ -69,22 +69,26 @@ void TForm1::Btn_WeekNextClick(TObject*) {
 // Writes the headings: "요일" over the day names Sunday to Saturday, and
 // "날짜" before the week row. The week row stays empty until the first click.
 void TForm1::FormCreate(TObject*) {
-    static constexpr std::array kDayNames{"일", "월", "화", "수", "목", "금", "토"};
     StringGrid1->SetCell(0, 0, QStringLiteral("요일"));
     for (int col = 1; col <= 7; ++col) {
-        StringGrid1->SetCell(col, 0, QString::fromUtf8(kDayNames[std::size_t(col - 1)]));
+        const std::string_view name = kDayNames[std::size_t(col - 1)];
+        StringGrid1->SetCell(col, 0, QString::fromUtf8(name.data(), qsizetype(name.size())));
     }
     StringGrid1->SetCell(0, 1, QStringLiteral("날짜"));
 }
 
-// Shows the week of the current selection in row 1. When the first of the
-// month does not read as a date, WeekRow raises EConvertError before any
-// cell is written, so the row keeps what it showed.
+// Shows the week of the current selection in row 1: each cell shows the
+// day of the month and carries the full date as its description for screen
+// readers. When the first of the month does not read as a date, WeekOf
+// raises EConvertError before any cell is written, so the row keeps what it
+// showed.
 void TForm1::Button1Click(TObject*) {
-    const WeekTexts days = WeekRow(Edt_Year->Tag(), Edt_Month->Tag(), Edt_Week->Tag(),
-                                   Application->FormatSettings(), Application->ClockYear());
+    const WeekDays days = WeekOf(Edt_Year->Tag(), Edt_Month->Tag(), Edt_Week->Tag(),
+                                 Application->FormatSettings(), Application->ClockYear());
     for (int col = 1; col <= 7; ++col) {
-        StringGrid1->SetCell(col, 1, QString::fromStdString(days[std::size_t(col - 1)]));
+        const DayNumber day = days[std::size_t(col - 1)];
+        StringGrid1->SetCell(col, 1, QString::fromStdString(DayText(day)));
+        StringGrid1->SetCellDescription(col, 1, QString::fromStdString(FullDateText(day)));
     }
 }
 

@@ -17,8 +17,14 @@ TApplication::TApplication(int& argc, char** argv)
       clock_(LocalClockYear) {
     Application = this;
     QCoreApplication::setApplicationName(title_);
-    // The program's icon, compiled into it, labels all its windows.
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/weekcal.xpm")));
+    // Ties the windows to the desktop entry, e.g. for the Wayland app id.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.weekcal.weekcal"));
+    // The program's icon, compiled into it, labels all its windows; each
+    // size is drawn for itself, so a dense screen gets a sharp one.
+    QIcon icon(QStringLiteral(":/weekcal.xpm"));
+    icon.addFile(QStringLiteral(":/weekcal-16.png"));
+    icon.addFile(QStringLiteral(":/weekcal-64.png"));
+    QApplication::setWindowIcon(icon);
 }
 
 TApplication::~TApplication() {

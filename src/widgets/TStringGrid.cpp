@@ -90,6 +90,17 @@ void TStringGrid::SetCell(int col, int row, const QString& text) {
     if (QTableWidgetItem* cell = item(row, col)) cell->setText(text);
 }
 
+QString TStringGrid::CellDescription(int col, int row) const {
+    const QTableWidgetItem* cell = item(row, col);
+    return cell ? cell->data(Qt::AccessibleDescriptionRole).toString() : QString();
+}
+
+void TStringGrid::SetCellDescription(int col, int row, const QString& description) {
+    if (QTableWidgetItem* cell = item(row, col)) {
+        cell->setData(Qt::AccessibleDescriptionRole, description);
+    }
+}
+
 void TStringGrid::ResetCells() {
     for (int row = 0; row < rowCount(); ++row) {
         for (int col = 0; col < columnCount(); ++col) {

@@ -41,6 +41,11 @@ class TStringGrid : public QTableWidget {
     QString Cell(int col, int row) const;
     void SetCell(int col, int row, const QString& text);
 
+    // What assistive technology reads as a cell's description, beside its
+    // text as its name; empty until set. A cell outside the grid is ignored.
+    QString CellDescription(int col, int row) const;
+    void SetCellDescription(int col, int row, const QString& description);
+
   private:
     // Gives every cell an item with the flags of its kind, and puts the
     // current cell on the first cell that is not a heading.

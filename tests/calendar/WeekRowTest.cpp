@@ -198,5 +198,61 @@ TEST(WeekRowExhaustive, YearsBelow100FollowTheClockWindow) {
     }
 }
 
+// The day number of a civil date, counted by the standard library.
+DayNumber OracleDayNumber(int year, unsigned month, unsigned day) {
+    using namespace std::chrono;
+    const sys_days date{std::chrono::year{year} / std::chrono::month{month} /
+                        std::chrono::day{day}};
+    return (date - sys_days{1899y / December / 30d}).count();
+}
+
+struct FullDateRow {
+    const char* Name;
+    int Year;
+    unsigned Month;
+    unsigned Day;
+    std::string_view Expected;
+};
+
+void PrintTo(const FullDateRow& row, std::ostream* os) {
+    *os << row.Name;
+}
+
+// Days a week row can show, from the Sunday before year 1 to the Saturday
+// after year 9999, each with the weekday the calendar gives it.
+const FullDateRow kFullDateRows[] = {
+    {"SundayBeforeDecember2008", 2008, 11, 30, "2008년 11월 30일 일요일"},
+    {"TuesdayNewYear2008", 2008, 1, 1, "2008년 1월 1일 화요일"},
+    {"SaturdayOfFirstWeek", 2008, 12, 6, "2008년 12월 6일 토요일"},
+    {"LeapDayFriday", 2008, 2, 29, "2008년 2월 29일 금요일"},
+    {"DateZeroSaturday", 1899, 12, 30, "1899년 12월 30일 토요일"},
+    {"FirstDayOfYear1Monday", 1, 1, 1, "1년 1월 1일 월요일"},
+    {"SundayBeforeYear1", 0, 12, 31, "0년 12월 31일 일요일"},
+    {"SaturdayAfterYear9999", 10000, 1, 1, "10000년 1월 1일 토요일"},
+    {"Thursday", 2026, 12, 17, "2026년 12월 17일 목요일"},
+    {"Wednesday", 2026, 12, 16, "2026년 12월 16일 수요일"},
+};
+
+class FullDateTextTest : public testing::TestWithParam<FullDateRow> {};
+
+TEST_P(FullDateTextTest, WritesYearMonthDayAndWeekday) {
+    const FullDateRow& row = GetParam();
+    EXPECT_EQ(FullDateText(OracleDayNumber(row.Year, row.Month, row.Day)), row.Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Days, FullDateTextTest, testing::ValuesIn(kFullDateRows),
+                         RowName<FullDateRow>);
+
+// The days behind a row run from the Sunday the calendar gives to the
+// Saturday after it, so each cell's full date names the day the cell shows.
+TEST(WeekOf, RunsSundayToSaturdayAroundTheReferenceDay) {
+    const WeekDays days = WeekOf(2008, 12, 1, UserFormatSettings(), kClock);
+    for (std::size_t k = 0; k < days.size(); ++k) {
+        EXPECT_EQ(days[k], OracleDayNumber(2008, 11, 30) + static_cast<DayNumber>(k)) << k;
+    }
+    EXPECT_EQ(FullDateText(days.front()), "2008년 11월 30일 일요일");
+    EXPECT_EQ(FullDateText(days.back()), "2008년 12월 6일 토요일");
+}
+
 }  // namespace
 }  // namespace weekcal

@@ -2,6 +2,7 @@
 // offscreen platform. Controls are found by object name, as a user finds
 // them by what they show.
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
@@ -44,6 +45,30 @@ QStringList Days(std::initializer_list<const char*> days) {
     QStringList row;
     for (const char* day : days) row << QString::fromLatin1(day);
     return row;
+}
+
+// The accessible interface of a day or heading cell, as a screen reader
+// reaches it: through the grid's table interface.
+QAccessibleInterface* AccessibleCell(int col, int row) {
+    QAccessibleInterface* grid =
+        QAccessible::queryAccessibleInterface(Find<TStringGrid>("StringGrid1"));
+    if (!grid || !grid->tableInterface()) qFatal("the grid has no accessible table");
+    return grid->tableInterface()->cellAt(row, col);
+}
+
+QStringList DayRowDescriptions() {
+    QStringList row;
+    for (int col = 1; col <= 7; ++col) {
+        row << AccessibleCell(col, 1)->text(QAccessible::Description);
+    }
+    return row;
+}
+
+// The colour at a point given in the widget's own (logical) pixels of an
+// image grabbed at any device pixel ratio.
+QColor PixelAt(const QImage& image, int x, int y) {
+    const qreal ratio = image.devicePixelRatio();
+    return image.pixelColor(int(x * ratio), int(y * ratio));
 }
 
 void Click(const char* button) {
@@ -112,7 +137,7 @@ class WindowTest : public QObject {
         QVERIFY(Form1->windowFlags() & Qt::WindowMinimizeButtonHint);
         QVERIFY(Form1->windowFlags() & Qt::WindowMaximizeButtonHint);
         QVERIFY(!QApplication::windowIcon().isNull());
-        QCOMPARE(QApplication::windowIcon().availableSizes().value(0), QSize(32, 32));
+        QVERIFY(QApplication::windowIcon().availableSizes().contains(QSize(32, 32)));
     }
 
     void controlsHaveTheirStoredGeometry_data() {
@@ -144,6 +169,90 @@ class WindowTest : public QObject {
             QCOMPARE(Find<TButton>(name)->text(), QStringLiteral(">>"));
         }
         QCOMPARE(Find<TButton>("Button1")->text(), QStringLiteral("Dispaly"));
+    }
+
+    // Screen readers speak a Korean name for every control; the captions
+    // stay what they are.
+    void controlsHaveSpokenKoreanNames_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("role");
+        const int button = QAccessible::Button;
+        const int edit = QAccessible::EditableText;
+        QTest::newRow("Btn_YearPre") << "Btn_YearPre"
+                                     << "이전 연도" << button;
+        QTest::newRow("Btn_YearNext") << "Btn_YearNext"
+                                      << "다음 연도" << button;
+        QTest::newRow("Btn_MonthPre") << "Btn_MonthPre"
+                                      << "이전 달" << button;
+        QTest::newRow("Btn_MonthNext") << "Btn_MonthNext"
+                                       << "다음 달" << button;
+        QTest::newRow("Btn_WeekPre") << "Btn_WeekPre"
+                                     << "이전 주" << button;
+        QTest::newRow("Btn_WeekNext") << "Btn_WeekNext"
+                                      << "다음 주" << button;
+        QTest::newRow("Button1") << "Button1"
+                                 << "표시" << button;
+        QTest::newRow("Edt_Year") << "Edt_Year"
+                                  << "연도" << edit;
+        QTest::newRow("Edt_Month") << "Edt_Month"
+                                   << "월" << edit;
+        QTest::newRow("Edt_Week") << "Edt_Week"
+                                  << "주" << edit;
+        QTest::newRow("StringGrid1") << "StringGrid1"
+                                     << "주간 달력" << int(QAccessible::Table);
+    }
+    void controlsHaveSpokenKoreanNames() {
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        QFETCH(int, role);
+        QAccessibleInterface* accessible =
+            QAccessible::queryAccessibleInterface(Find<QWidget>(control.toLatin1().constData()));
+        QVERIFY(accessible);
+        QCOMPARE(accessible->text(QAccessible::Name), name);
+        QCOMPARE(int(accessible->role()), role);
+    }
+
+    // An edit's value is read as its caption; a read-only edit says so.
+    void editsSpeakTheirCaptionAsValue() {
+        QAccessibleInterface* year = QAccessible::queryAccessibleInterface(Find<TEdit>("Edt_Year"));
+        QCOMPARE(year->text(QAccessible::Value), QStringLiteral("2008년"));
+        QVERIFY(year->state().readOnly);
+        Click("Btn_YearNext");
+        QCOMPARE(year->text(QAccessible::Value), QStringLiteral("2009년"));
+    }
+
+    // A day cell is named by the text it shows and described by the full
+    // date it stands for, from the first display on; the headings are
+    // named by their text and have no description.
+    void dayCellsDescribeTheirFullDate() {
+        QCOMPARE(AccessibleCell(1, 0)->text(QAccessible::Name), QStringLiteral("일"));
+        QCOMPARE(AccessibleCell(0, 1)->text(QAccessible::Name), QStringLiteral("날짜"));
+        QCOMPARE(AccessibleCell(1, 0)->text(QAccessible::Description), QString());
+        QCOMPARE(DayRowDescriptions(), QStringList(7, QString()));
+
+        Click("Button1");
+        QCOMPARE(AccessibleCell(1, 1)->text(QAccessible::Name), QStringLiteral("30"));
+        QCOMPARE(AccessibleCell(7, 1)->text(QAccessible::Name), QStringLiteral("06"));
+        QCOMPARE(DayRowDescriptions(),
+                 QStringList({"2008년 11월 30일 일요일", "2008년 12월 1일 월요일",
+                              "2008년 12월 2일 화요일", "2008년 12월 3일 수요일",
+                              "2008년 12월 4일 목요일", "2008년 12월 5일 금요일",
+                              "2008년 12월 6일 토요일"}));
+
+        Click("Btn_MonthNext");
+        QCOMPARE(AccessibleCell(1, 1)->text(QAccessible::Name), QStringLiteral("30"));
+        QCOMPARE(AccessibleCell(1, 1)->text(QAccessible::Description),
+                 QStringLiteral("2007년 12월 30일 일요일"));
+        QCOMPARE(AccessibleCell(3, 1)->text(QAccessible::Description),
+                 QStringLiteral("2008년 1월 1일 화요일"));
+
+        // A failed display keeps the descriptions with the texts.
+        const QStringList described = DayRowDescriptions();
+        SetCounter("Edt_Year", 9999, QStringLiteral("9999년"));
+        Click("Btn_YearNext");
+        QCOMPARE(errorBoxes_.size(), std::size_t{1});
+        QCOMPARE(DayRowDescriptions(), described);
     }
 
     void firstDisplayShowsTheFirstWeekOfDecember2008() {
@@ -381,8 +490,49 @@ class WindowTest : public QObject {
         const QColor base = grid->palette().color(QPalette::Base);
         // Bottom-right corner of a heading cell and of a day cell (inside the
         // grid lines, away from the text).
-        QCOMPARE(image.pixelColor(4 * 49 + 45, 21), buttonFace);
-        QCOMPARE(image.pixelColor(2 * 49 + 45, 25 + 21), base);
+        QCOMPARE(PixelAt(image, 4 * 49 + 45, 21), buttonFace);
+        QCOMPARE(PixelAt(image, 2 * 49 + 45, 25 + 21), base);
+    }
+
+    // On a screen of twice the density (the suite runs again with
+    // QT_SCALE_FACTOR=2) the window keeps its layout and is drawn with twice
+    // the pixels: text, grid lines and icon are drawn for that density, not
+    // magnified.
+    void drawsSharpAtTwiceTheDensity() {
+        if (Form1->devicePixelRatio() != 2.0) QSKIP("runs at QT_SCALE_FACTOR=2");
+        QCOMPARE(Form1->size(), QSize(468, 191));
+        const QImage window = Form1->grab().toImage();
+        QCOMPARE(window.size(), QSize(936, 382));
+
+        // The grid line between day columns 2 and 3 is two device pixels
+        // wide, at logical x 146, between two white day cells.
+        auto* grid = Find<TStringGrid>("StringGrid1");
+        Click("Button1");
+        const QImage cells = grid->viewport()->grab().toImage();
+        const int x = 2 * (2 * 49 + 48);
+        const int y = 2 * (25 + 12);
+        const QColor line = cells.pixelColor(x, y);
+        QCOMPARE(cells.pixelColor(x + 1, y), line);
+        QCOMPARE(cells.pixelColor(x - 1, y), grid->palette().color(QPalette::Base));
+        QCOMPARE(cells.pixelColor(x + 2, y), grid->palette().color(QPalette::Base));
+        QVERIFY(line != grid->palette().color(QPalette::Base));
+
+        // The text is drawn at the device resolution: the same cell drawn
+        // at scale 1 and magnified twice looks different.
+        const QRect dayCell(2 * 2 * 49, 2 * 25, 2 * 48, 2 * 24);
+        QImage scale1(grid->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+        scale1.setDevicePixelRatio(1.0);
+        grid->viewport()->render(&scale1);
+        const QImage magnified =
+            scale1.scaled(scale1.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QVERIFY(cells.convertToFormat(QImage::Format_ARGB32_Premultiplied).copy(dayCell) !=
+                magnified.copy(dayCell));
+
+        // The window icon has a picture of its own for this density.
+        const QPixmap icon = QApplication::windowIcon().pixmap(QSize(32, 32), 2.0);
+        QCOMPARE(icon.size(), QSize(64, 64));
+        QVERIFY(QApplication::windowIcon().availableSizes().contains(QSize(64, 64)));
     }
 
     void resizingTheWindowMovesNothing() {

@@ -1,0 +1,29 @@
+# Checks shared by the install and package tests: PREFIX is an installed
+# tree (…/usr). Validators run when present; the set-up installs them.
+
+check_installed_tree() {
+    local prefix=$1
+    local id=org.weekcal.weekcal
+    if command -v desktop-file-validate >/dev/null; then
+        desktop-file-validate "$prefix/share/applications/$id.desktop"
+    else
+        echo "desktop-file-validate not installed: desktop entry not validated"
+    fi
+    if command -v appstreamcli >/dev/null; then
+        appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/$id.metainfo.xml"
+    else
+        echo "appstreamcli not installed: AppStream metadata not validated"
+    fi
+    grep -qx 'Exec=weekcal' "$prefix/share/applications/$id.desktop"
+    grep -qx "Icon=$id" "$prefix/share/applications/$id.desktop"
+    grep -qx 'Categories=Qt;Utility;Calendar;' "$prefix/share/applications/$id.desktop"
+    test -x "$prefix/bin/weekcal"
+    local png size
+    for png in "$prefix"/share/icons/hicolor/*x*/apps/$id.png; do
+        size=${png#"$prefix/share/icons/hicolor/"}
+        size=${size%%/*}
+        # PNG header: width and height are the big-endian words at 16 and 20.
+        [ "$(od -An -tu1 -j16 -N8 "$png" | awk '{print ($3*256+$4) "x" ($7*256+$8)}')" = "$size" ] ||
+            { echo "$png is not $size"; return 1; }
+    done
+}
