@@ -20,3 +20,8 @@ BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev fonts-nanum)
 TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev clang-format xvfb xauth
     desktop-file-utils appstream dpkg-dev file
     dbus at-spi2-core python3-gi gir1.2-atspi-2.0)
+# What the fuzzers need: Clang and its libFuzzer runtime.
+FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
+# What bench/run.sh needs on top: the start-up probe's X client library, the
+# virtual display, and the session bus and GTK theme it measures start-up with.
+BENCH_PACKAGES=(libbenchmark-dev libxcb1-dev xvfb dbus-daemon qt6-gtk-platformtheme)

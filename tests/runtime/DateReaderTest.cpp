@@ -162,6 +162,8 @@ const InvalidRow kInvalidRows[] = {
     {"DashTextUnderSlashSettings", "2008-12-01", kYearFirstSlash, kClock},
     {"KoreanText", "2008년 12월 01일", kYearFirst, kClock},
     {"KoreanTextUnderSlashSettings", "2008년 12월 01일", kYearFirstSlash, kClock},
+    // The message quotes the whole text, past a NUL byte too.
+    {"NulByteKeptInMessage", std::string_view("2008-12\0-01", 11), kYearFirst, kClock},
     // Digits and signs.
     {"FifthSignificantDigit", "20081-12-01", kYearFirst, kClock},
     {"FifthSignificantDigitOfDay", "2008-12-10001", kYearFirst, kClock},

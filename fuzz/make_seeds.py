@@ -1,0 +1,115 @@
+#!/usr/bin/env python3
+"""Writes the fuzzers' seed corpora from the rows of the test tables.
+
+fuzz/corpus/fuzz_date_reader/<row>: the texts, settings and clock years of
+tests/runtime/DateReaderTest.cpp. fuzz/corpus/fuzz_week_row/<row>: the
+selections of tests/calendar/WeekRowTest.cpp. Each file is laid out as the
+target's FuzzedDataProvider reads it (see the comment at the top of each
+target). Run it again after adding rows to those tables.
+"""
+import pathlib
+import re
+import struct
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+CORPUS = ROOT / "fuzz" / "corpus"
+
+INT32_MIN, INT32_MAX = -(2**31), 2**31 - 1
+
+
+def c_string(literal: str) -> bytes:
+    """The bytes of a C++ string literal's contents (UTF-8 source)."""
+    out = bytearray()
+    raw = literal.encode("utf-8")
+    i = 0
+    while i < len(raw):
+        if raw[i] == ord("\\"):
+            nxt = chr(raw[i + 1])
+            i += 2
+            if nxt.isdigit():  # octal escape, up to three digits
+                digits = nxt
+                while len(digits) < 3 and i < len(raw) and chr(raw[i]) in "01234567":
+                    digits += chr(raw[i])
+                    i += 1
+                out.append(int(digits, 8))
+            else:
+                out += {"t": b"\t", "n": b"\n", "\\": b"\\", '"': b'"', "'": b"'"}[nxt]
+        else:
+            out.append(raw[i])
+            i += 1
+    return bytes(out)
+
+
+def int32(value: int) -> bytes:
+    """Four bytes that ConsumeIntegral<std::uint32_t> reads as `value`."""
+    return struct.pack("<I", value & 0xFFFFFFFF)
+
+
+def date_reader_seed(pattern: bytes, separator: bytes, text: bytes, clock: int) -> bytes:
+    # The pattern ends at a backslash followed by another character; a
+    # backslash of its own is doubled.
+    escaped = pattern.replace(b"\\", b"\\\\") + b"\\|"
+    return escaped + text + separator + int32(clock)
+
+
+def week_row_seed(year: int, month: int, week: int, clock: int) -> bytes:
+    return bytes([week - 1, month - 1]) + int32(clock) + int32(year)
+
+
+def write(target: str, seeds: dict) -> None:
+    directory = CORPUS / target
+    directory.mkdir(parents=True, exist_ok=True)
+    for old in directory.iterdir():
+        old.unlink()
+    for name, data in sorted(seeds.items()):
+        (directory / name).write_bytes(data)
+    print(f"{target}: {len(seeds)} seeds")
+
+
+STRING = r'"(?:[^"\\]|\\.)*"'
+
+
+def date_reader_seeds() -> dict:
+    source = (ROOT / "tests/runtime/DateReaderTest.cpp").read_text(encoding="utf-8")
+    settings = {
+        name: (c_string(pattern[1:-1]), c_string(separator))
+        for name, pattern, separator in re.findall(
+            rf"constexpr Settings (\w+)\{{({STRING}), '(\\?.)'\}};", source)
+    }
+    clock = int(re.search(r"constexpr std::int32_t kClock = (\d+);", source).group(1))
+    row = re.compile(
+        rf'\{{"(\w+)", (?:std::string_view\(({STRING}), \d+\)|({STRING})), '
+        rf"(?:(k\w+)|\{{({STRING}), '(\\?.)'\}}), (kClock|\d+)[,}}]")
+    seeds = {}
+    for name, viewed, plain, setting, pattern, separator, clock_year in row.findall(source):
+        text = c_string((viewed or plain)[1:-1])
+        if setting:
+            pattern_bytes, separator_byte = settings[setting]
+        else:
+            pattern_bytes, separator_byte = c_string(pattern[1:-1]), c_string(separator)
+        year = clock if clock_year == "kClock" else int(clock_year)
+        seeds[name] = date_reader_seed(pattern_bytes, separator_byte, text, year)
+    return seeds
+
+
+def week_row_seeds() -> dict:
+    source = (ROOT / "tests/calendar/WeekRowTest.cpp").read_text(encoding="utf-8")
+    clock = int(re.search(r"constexpr std::int32_t kClock = (\d+);", source).group(1))
+    constants = {"kMin": INT32_MIN, "kMax": INT32_MAX}
+    seeds = {}
+    # Rows that name a year and a month, with or without a week.
+    for name, year, month, week in re.findall(
+            r'\{"(\w+)", (-?\d+|kMin|kMax), (\d+)(?:, (\d)(?=, \{))?', source):
+        y = constants.get(year) or int(year)
+        weeks = [int(week)] if week else [1, 5]
+        for w in weeks:
+            seeds[f"{name}Week{w}" if not week else name] = week_row_seed(y, int(month), w, clock)
+    # Years 0 to 99 under the clocks of the exhaustive tests.
+    for y, other_clock in [(0, 2025), (99, 2025), (74, 2025), (75, 2025), (0, 1960), (49, 1960)]:
+        seeds[f"Year{y}Clock{other_clock}"] = week_row_seed(y, 2, 5, other_clock)
+    return seeds
+
+
+if __name__ == "__main__":
+    write("fuzz_date_reader", date_reader_seeds())
+    write("fuzz_week_row", week_row_seeds())
