@@ -12,17 +12,12 @@
 #include <string>
 #include <string_view>
 
+#include "RowName.h"
 #include "runtime/Exceptions.h"
 #include "runtime/FormatSettings.h"
 
 namespace weekcal {
 namespace {
-
-// Names each instantiated test after its row.
-template <typename Row>
-std::string RowName(const testing::TestParamInfo<Row>& param) {
-    return param.param.Name;
-}
 
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();

@@ -8,17 +8,12 @@
 #include <string>
 #include <string_view>
 
+#include "RowName.h"
 #include "runtime/Exceptions.h"
 #include "runtime/FormatSettings.h"
 
 namespace weekcal {
 namespace {
-
-// Names each instantiated test after its row.
-template <typename Row>
-std::string RowName(const testing::TestParamInfo<Row>& param) {
-    return param.param.Name;
-}
 
 using namespace std::chrono_literals;
 

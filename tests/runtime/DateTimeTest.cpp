@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "RowName.h"
+
 namespace weekcal {
 
 // Lets a failed comparison show the date instead of its bytes.
@@ -16,12 +18,6 @@ static void PrintTo(const CivilDate& date, std::ostream* os) {
 }
 
 namespace {
-
-// Names each instantiated test after its row.
-template <typename Row>
-std::string RowName(const testing::TestParamInfo<Row>& param) {
-    return param.param.Name;
-}
 
 using std::chrono::days;
 using std::chrono::sys_days;

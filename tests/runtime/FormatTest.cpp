@@ -9,14 +9,10 @@
 #include <string>
 #include <string_view>
 
+#include "RowName.h"
+
 namespace weekcal {
 namespace {
-
-// Names each instantiated test after its row.
-template <typename Row>
-std::string RowName(const testing::TestParamInfo<Row>& param) {
-    return param.param.Name;
-}
 
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
