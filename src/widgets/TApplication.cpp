@@ -1,7 +1,9 @@
 #include "widgets/TApplication.h"
 
 #include <QIcon>
+#include <QImageReader>
 #include <QMessageBox>
+#include <QPixmap>
 
 #include "runtime/Clock.h"
 
@@ -21,9 +23,17 @@ TApplication::TApplication(int& argc, char** argv)
     QGuiApplication::setDesktopFileName(QStringLiteral("org.weekcal.weekcal"));
     // The program's icon, compiled into it, labels all its windows; each
     // size is drawn for itself, so a dense screen gets a sharp one.
-    QIcon icon(QStringLiteral(":/weekcal.xpm"));
-    icon.addFile(QStringLiteral(":/weekcal-16.png"));
-    icon.addFile(QStringLiteral(":/weekcal-64.png"));
+    // Each picture is read by the format it is known to have: a reader left
+    // to guess loads every image format plugin to ask it first.
+    const auto picture = [](const QString& path, const char* format) {
+        QImageReader reader(path, format);
+        reader.setAutoDetectImageFormat(false);
+        return QPixmap::fromImage(reader.read());
+    };
+    QIcon icon;
+    icon.addPixmap(picture(QStringLiteral(":/weekcal.xpm"), "xpm"));
+    icon.addPixmap(picture(QStringLiteral(":/weekcal-16.png"), "png"));
+    icon.addPixmap(picture(QStringLiteral(":/weekcal-64.png"), "png"));
     QApplication::setWindowIcon(icon);
 }
 

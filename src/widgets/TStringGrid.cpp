@@ -43,7 +43,10 @@ class CellDelegate : public QStyledItemDelegate {
 
 }  // namespace
 
-TStringGrid::TStringGrid(QWidget* parent) : QTableWidget(5, 5, parent) {
+// The grid starts empty and gets its five columns and rows once the
+// headers are hidden: cells added while the headers show make them measure
+// their number texts, in a bold font loaded for nothing else.
+TStringGrid::TStringGrid(QWidget* parent) : QTableWidget(parent) {
     horizontalHeader()->hide();
     verticalHeader()->hide();
     horizontalHeader()->setMinimumSectionSize(GridLineWidth);
@@ -58,6 +61,8 @@ TStringGrid::TStringGrid(QWidget* parent) : QTableWidget(5, 5, parent) {
     setItemDelegate(new CellDelegate(this));
     SetDefaultColWidth(defaultColWidth_);
     SetDefaultRowHeight(defaultRowHeight_);
+    setColumnCount(5);
+    setRowCount(5);
     ResetCells();
 }
 
