@@ -32,8 +32,8 @@ TApplication::TApplication(int& argc, char** argv)
     };
     QIcon icon;
     icon.addPixmap(picture(QStringLiteral(":/weekcal.xpm"), "xpm"));
-    icon.addPixmap(picture(QStringLiteral(":/weekcal-16.png"), "png"));
-    icon.addPixmap(picture(QStringLiteral(":/weekcal-64.png"), "png"));
+    icon.addPixmap(picture(QStringLiteral(":/weekcal-16.xpm"), "xpm"));
+    icon.addPixmap(picture(QStringLiteral(":/weekcal-64.xpm"), "xpm"));
     QApplication::setWindowIcon(icon);
 }
 

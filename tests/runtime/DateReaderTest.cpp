@@ -28,7 +28,9 @@ TDateTime OracleDateValue(int year, unsigned month, unsigned day) {
 }
 
 std::string NotADateMessage(std::string_view text) {
-    return "'" + std::string(text) + "' is not a valid date";
+    std::string message = "'";
+    message.append(text).append("' is not a valid date");
+    return message;
 }
 
 // Settings of the rows: the pattern decides the order of the numbers.
@@ -231,7 +233,8 @@ TEST(StrToDate, TwoDigitYearsFollowTheClockWindow) {
         for (int written = 0; written <= 99; ++written) {
             int expectedYear = clockYear - 50;
             while ((expectedYear - written) % 100 != 0) ++expectedYear;
-            const std::string twoCharacters = (written < 10 ? "0" : "") + std::to_string(written);
+            const std::string twoCharacters =
+                std::string(written < 10 ? 1 : 0, '0') + std::to_string(written);
             for (const std::string& yearText : {std::to_string(written), twoCharacters}) {
                 ASSERT_EQ(StrToDate(yearText + "-3-01", kYearFirst.ToFormatSettings(), clockYear),
                           OracleDateValue(expectedYear, 3, 1))

@@ -40,7 +40,9 @@ sys_days OracleDay(int year, unsigned month, unsigned day) {
 }
 
 std::string TwoDigits(unsigned value) {
-    return (value < 10 ? "0" : "") + std::to_string(value);
+    std::string text = std::to_string(value);
+    if (text.size() < 2) text.insert(text.begin(), '0');
+    return text;
 }
 
 // Every day from 1 January of year -400 to 31 December 10400: a whole

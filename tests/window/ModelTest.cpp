@@ -121,8 +121,9 @@ struct Model {
         }
         const std::optional<int> year = ShownYear();
         if (!year) {
-            return "'" + std::to_string(Year) + "-" + std::to_string(Month) +
-                   "-01' is not a valid date.";
+            std::string message = "'";
+            message.append(std::to_string(Year)).append("-").append(std::to_string(Month));
+            return message.append("-01' is not a valid date.");
         }
         Days = WeekDays(*year, Month, Week);
         return std::nullopt;
