@@ -178,7 +178,15 @@ if ((variant_pairs > 0)); then
     echo "    (package qt6-gtk-platformtheme) whatever QT_QPA_PLATFORMTHEME says"
     echo "  no-im: QT_IM_MODULE=none, no input method plugin"
     header
-    for variant in fc-cold fc-warm a11y dbus dbus-a11y gnome no-im; do
+    variants=(fc-cold fc-warm a11y dbus dbus-a11y no-im)
+    # The GTK theme is measured where it is installed; installing it here
+    # would change how every Qt program on this machine looks.
+    if dpkg-query -W -f='${Status}' qt6-gtk-platformtheme 2>/dev/null | grep -q 'install ok installed'; then
+        variants+=(gnome)
+    else
+        echo "  (gnome skipped: qt6-gtk-platformtheme is not installed)"
+    fi
+    for variant in "${variants[@]}"; do
         run_pairs "$work/$variant" "$variant_pairs" "floor:$variant" "$variant" "$floor" \
             floor plain "$floor"
         summarize "$work/$variant" "floor:$variant" floor

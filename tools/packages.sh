@@ -23,5 +23,5 @@ TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev libxcb1-dev clang-format
 # What the fuzzers need: Clang and its libFuzzer runtime.
 FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 # What bench/run.sh needs on top: the start-up probe's X client library, the
-# virtual display, and the session bus and GTK theme it measures start-up with.
-BENCH_PACKAGES=(libbenchmark-dev libxcb1-dev xvfb dbus-daemon qt6-gtk-platformtheme)
+# virtual display, and the session bus it measures start-up with.
+BENCH_PACKAGES=(libbenchmark-dev libxcb1-dev xvfb dbus-daemon)
