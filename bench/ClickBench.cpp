@@ -85,10 +85,13 @@ void ReportPercentiles(benchmark::State& state, std::vector<double>& samples) {
     state.counters["max_us"] = Percentile(samples, 1.0);
 }
 
-// Click, then the grid's whole viewport painted at once with repaint().
-// Each click is timed on its own; the counters give the median, the 90th
-// percentile and the slowest click of the run in microseconds.
-void BM_ClickToRepaint(benchmark::State& state) {
+// Times clicks on the week's ">>", each followed by `finishPaint`, which
+// brings the grid's paint of the new row about. Each click is timed on its
+// own; the counters give the median, the 90th percentile and the slowest
+// click of the run in microseconds. A run in which a click did not step the
+// week, fill the row and paint the grid is reported as an error.
+template <class FinishPaint>
+void MeasureClicks(benchmark::State& state, FinishPaint finishPaint) {
     auto* button = Find<TButton>("Btn_WeekNext");
     QWidget* viewport = Find<TStringGrid>("StringGrid1")->viewport();
     PaintCounter paints(viewport);
@@ -98,7 +101,7 @@ void BM_ClickToRepaint(benchmark::State& state) {
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         QTest::mouseClick(button, Qt::LeftButton);
-        viewport->repaint();
+        finishPaint(viewport);
         const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
         state.SetIterationTime(elapsed.count());
         if (samples.size() < samples.capacity()) samples.push_back(elapsed.count() * 1e6);
@@ -108,6 +111,11 @@ void BM_ClickToRepaint(benchmark::State& state) {
         return;
     }
     ReportPercentiles(state, samples);
+}
+
+// Click, then the grid's whole viewport painted at once with repaint().
+void BM_ClickToRepaint(benchmark::State& state) {
+    MeasureClicks(state, [](QWidget* viewport) { viewport->repaint(); });
 }
 BENCHMARK(BM_ClickToRepaint)
     ->UseManualTime()
@@ -119,24 +127,9 @@ BENCHMARK(BM_ClickToRepaint)
 // changed cells and the edit dirty and posts an update request; handling
 // that request, as the event loop does next, paints just those regions.
 void BM_ClickToPainted(benchmark::State& state) {
-    auto* button = Find<TButton>("Btn_WeekNext");
-    PaintCounter paints(Find<TStringGrid>("StringGrid1")->viewport());
-    const std::int32_t weekBefore = Find<TEdit>("Edt_Week")->Tag();
-    std::vector<double> samples;
-    samples.reserve(1 << 16);
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        QTest::mouseClick(button, Qt::LeftButton);
+    MeasureClicks(state, [](QWidget*) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
-        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-        state.SetIterationTime(elapsed.count());
-        if (samples.size() < samples.capacity()) samples.push_back(elapsed.count() * 1e6);
-    }
-    if (!ClicksLanded(weekBefore, state.iterations()) || paints.Count() < state.iterations()) {
-        state.SkipWithError("a click did not step the week, fill the row and paint it");
-        return;
-    }
-    ReportPercentiles(state, samples);
+    });
 }
 BENCHMARK(BM_ClickToPainted)
     ->UseManualTime()

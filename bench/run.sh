@@ -18,7 +18,7 @@
 #    offscreen), both Google Benchmark.
 #
 # Environment: WEEKCAL_BENCH_BUILD_DIR (default build/bench),
-# WEEKCAL_BENCH_VARIANT_PAIRS (default 15; 0 skips part 2).
+# WEEKCAL_BENCH_VARIANT_PAIRS (default 15; 0 skips the settings a user can change).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/packages.sh

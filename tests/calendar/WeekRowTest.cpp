@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "ChronoOracle.h"
 #include "RowName.h"
 #include "runtime/Exceptions.h"
 #include "runtime/FormatSettings.h"
@@ -191,14 +192,6 @@ TEST(WeekRowExhaustive, YearsBelow100FollowTheClockWindow) {
             }
         }
     }
-}
-
-// The day number of a civil date, counted by the standard library.
-DayNumber OracleDayNumber(int year, unsigned month, unsigned day) {
-    using namespace std::chrono;
-    const sys_days date{std::chrono::year{year} / std::chrono::month{month} /
-                        std::chrono::day{day}};
-    return (date - sys_days{1899y / December / 30d}).count();
 }
 
 struct FullDateRow {

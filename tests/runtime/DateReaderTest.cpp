@@ -8,24 +8,13 @@
 #include <string>
 #include <string_view>
 
+#include "ChronoOracle.h"
 #include "RowName.h"
 #include "runtime/Exceptions.h"
 #include "runtime/FormatSettings.h"
 
 namespace weekcal {
 namespace {
-
-using namespace std::chrono_literals;
-
-// The date value of a civil date, counted by the standard library: days
-// from 30 December 1899.
-TDateTime OracleDateValue(int year, unsigned month, unsigned day) {
-    const std::chrono::year_month_day date{std::chrono::year{year}, std::chrono::month{month},
-                                           std::chrono::day{day}};
-    EXPECT_TRUE(date.ok()) << year << '-' << month << '-' << day;
-    const std::chrono::sys_days dateZero{1899y / std::chrono::December / 30d};
-    return static_cast<TDateTime>((std::chrono::sys_days{date} - dateZero).count());
-}
 
 std::string NotADateMessage(std::string_view text) {
     std::string message = "'";

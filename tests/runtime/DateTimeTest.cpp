@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "ChronoOracle.h"
 #include "RowName.h"
 
 namespace weekcal {
@@ -23,21 +24,6 @@ using std::chrono::days;
 using std::chrono::sys_days;
 using std::chrono::weekday;
 using std::chrono::year_month_day;
-using namespace std::chrono_literals;
-
-// Day 0 of the date value, as the standard library counts it.
-constexpr sys_days kDateZero{1899y / std::chrono::December / 30d};
-
-DayNumber OracleDayNumber(sys_days day) {
-    return (day - kDateZero).count();
-}
-
-sys_days OracleDay(int year, unsigned month, unsigned day) {
-    const year_month_day date{std::chrono::year{year}, std::chrono::month{month},
-                              std::chrono::day{day}};
-    EXPECT_TRUE(date.ok()) << year << '-' << month << '-' << day;
-    return sys_days{date};
-}
 
 std::string TwoDigits(unsigned value) {
     std::string text = std::to_string(value);
