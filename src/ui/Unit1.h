@@ -6,23 +6,26 @@
 // - runtime/ (standard library only): the date value and day arithmetic, the
 //   date text reader with its regional settings, integer texts, the clock's
 //   year, and EConvertError.
-// - calendar/ (standard library only): WeekRow turns year, month and week
-//   into the seven day texts; SelectionCounters steps the three values with
-//   their wrap rules and writes their captions.
+// - calendar/ (standard library only): WeekOf and WeekRow turn year, month
+//   and week into the seven days and their texts, and FullDateText writes a
+//   day out in Korean; SelectionCounters steps the three values with their
+//   wrap rules and writes their captions.
 // - widgets/ (Qt): TApplication (title, forms, error box), TForm (binds the
 //   handler names of a form description), TEdit (read-only field with an
 //   integer Tag), TButton (click by mouse, Space or Enter), TStringGrid.
 // - ui/: this form, its description Unit1.ui (controls, geometry, tab order,
-//   initial Tag and Text values, handler names) and main.cpp.
+//   initial Tag and Text values, handler names, spoken names), the icon
+//   pictures and main.cpp.
 //
 // How a click flows: Qt's clicked() reaches TButton::Click, which runs the
 // button's OnClick through Application->HandleEvent. OnClick is the handler
 // that Unit1.ui names, e.g. Btn_WeekNextClick: it steps Edt_Week's Tag with
 // the week counter, writes the caption into the edit, and calls
-// Button1Click. Button1Click reads the three Tags, asks WeekRow for the seven
-// texts and writes them into row 1 of StringGrid1. An EConvertError from
-// WeekRow leaves the handler before any cell is written; HandleEvent passes
-// it to the application's error box, and Qt never sees it.
+// Button1Click. Button1Click reads the three Tags, asks WeekOf for the seven
+// days and writes each day's text, and its full date as the cell's
+// description for screen readers, into row 1 of StringGrid1. An
+// EConvertError from WeekOf leaves the handler before any cell is written;
+// HandleEvent passes it to the application's error box, and Qt never sees it.
 
 #include "ui_Unit1.h"
 #include "widgets/TForm.h"
