@@ -95,11 +95,6 @@ void TStringGrid::SetCell(int col, int row, const QString& text) {
     if (QTableWidgetItem* cell = item(row, col)) cell->setText(text);
 }
 
-QString TStringGrid::CellDescription(int col, int row) const {
-    const QTableWidgetItem* cell = item(row, col);
-    return cell ? cell->data(Qt::AccessibleDescriptionRole).toString() : QString();
-}
-
 void TStringGrid::SetCellDescription(int col, int row, const QString& description) {
     if (QTableWidgetItem* cell = item(row, col)) {
         cell->setData(Qt::AccessibleDescriptionRole, description);

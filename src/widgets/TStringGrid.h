@@ -41,9 +41,8 @@ class TStringGrid : public QTableWidget {
     QString Cell(int col, int row) const;
     void SetCell(int col, int row, const QString& text);
 
-    // What assistive technology reads as a cell's description, beside its
-    // text as its name; empty until set. A cell outside the grid is ignored.
-    QString CellDescription(int col, int row) const;
+    // Sets what assistive technology reads as a cell's description, beside
+    // its text as its name. A cell outside the grid is ignored.
     void SetCellDescription(int col, int row, const QString& description);
 
   private:
