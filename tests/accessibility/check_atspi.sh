@@ -5,8 +5,9 @@
 # Usage: check_atspi.sh PROGRAM
 set -euo pipefail
 program=$(realpath "$1")
-probe=$(cd "$(dirname "$0")" && pwd)/atspi_probe.py
-for tool in dbus-run-session xvfb-run /usr/libexec/at-spi-bus-launcher; do
+here=$(cd "$(dirname "$0")" && pwd)
+probe=$here/atspi_probe.py
+for tool in dbus-run-session Xvfb /usr/libexec/at-spi-bus-launcher; do
     command -v "$tool" >/dev/null || { echo "$tool is not installed"; exit 77; }
 done
 
@@ -15,7 +16,7 @@ done
 # from the start. The program runs on the X display, not offscreen.
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 unset QT_QPA_PLATFORM
-exec dbus-run-session -- xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+exec dbus-run-session -- "$here/../support/with_xvfb.sh" bash -c '
     "$1" & window=$!
     status=0
     /usr/bin/python3 "$2" || status=$?
