@@ -144,29 +144,33 @@ std::optional<TDateTime> OracleDate(std::string_view text, const TFormatSettings
     return static_cast<TDateTime>((sys_days{date} - dateZero).count());
 }
 
+// A number as decimal digits, zero-padded on the left to `width`.
+std::string Padded(std::int64_t number, std::size_t width) {
+    std::string digits = std::to_string(number);
+    if (digits.size() < width) digits.insert(0, width - digits.size(), '0');
+    return digits;
+}
+
 // The date of `value` written back as four-digit year, month and day in the
-// pattern's order with its separator.
+// pattern's order with its separator. Built as a std::string, so that any
+// separator byte, NUL included, stays in the text.
 std::string WrittenBack(TDateTime value, const TFormatSettings& settings) {
     using namespace std::chrono;
     const sys_days dateZero{std::chrono::year{1899} / December / 30};
     const year_month_day date{dateZero + days{static_cast<std::int64_t>(value)}};
-    const int y = int{date.year()};
-    const unsigned m = unsigned{date.month()};
-    const unsigned d = unsigned{date.day()};
+    const std::string y = Padded(int{date.year()}, 4);
+    const std::string m = Padded(unsigned{date.month()}, 2);
+    const std::string d = Padded(unsigned{date.day()}, 2);
     const char s = settings.DateSeparator;
-    char text[32];
     switch (OrderOfPattern(settings.ShortDateFormat)) {
         case Order::DayMonthYear:
-            std::snprintf(text, sizeof text, "%02u%c%02u%c%04d", d, s, m, s, y);
-            break;
+            return d + s + m + s + y;
         case Order::MonthDayYear:
-            std::snprintf(text, sizeof text, "%02u%c%02u%c%04d", m, s, d, s, y);
-            break;
+            return m + s + d + s + y;
         case Order::YearMonthDay:
-            std::snprintf(text, sizeof text, "%04d%c%02u%c%02u", y, s, m, s, d);
             break;
     }
-    return text;
+    return y + s + m + s + d;
 }
 
 }  // namespace
@@ -211,9 +215,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (separator != ' ' && (separator < '0' || separator > '9')) {
         const std::string back = WrittenBack(value, settings);
-        if (weekcal::StrToDate(back, settings, clockYear) != value) {
-            Fail("date written back reads as another", text, settings, clockYear);
+        TDateTime again = 0;
+        try {
+            again = weekcal::StrToDate(back, settings, clockYear);
+        } catch (const weekcal::EConvertError&) {
+            Fail("date written back does not read as a date", back, settings, clockYear);
         }
+        if (again != value) Fail("date written back reads as another", back, settings, clockYear);
     }
     return 0;
 }

@@ -6,6 +6,9 @@ tests/runtime/DateReaderTest.cpp. fuzz/corpus/fuzz_week_row/<row>: the
 selections of tests/calendar/WeekRowTest.cpp. Each file is laid out as the
 target's FuzzedDataProvider reads it (see the comment at the top of each
 target). Run it again after adding rows to those tables.
+
+fuzz/regressions/<target>/ holds inputs that once found a fault; this
+script leaves it alone, and the fuzz runs replay it beside the seeds.
 """
 import pathlib
 import re

@@ -1,18 +1,51 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets (Clang, AddressSanitizer and
-# UndefinedBehaviorSanitizer) and runs each for a bounded time, starting
-# from a copy of its seed corpus. Fails on any finding: a crash, a sanitizer
-# report, a leak, a timeout or a failed check of the target.
+# UndefinedBehaviorSanitizer) and runs them. Fails on any finding: a crash,
+# a sanitizer report, a leak, a hang or a failed check of the target.
 #
-# WEEKCAL_FUZZ_SECONDS: run time of each target (default 60).
+#   tools/fuzz.sh                    the fixed run of the test command
+#   tools/fuzz.sh --explore [SECS]   open-ended fuzzing (default 1800 s a target)
+#
+# The fixed run replays each target's committed inputs (fuzz/corpus/ and
+# fuzz/regressions/) and then makes a fixed number of mutations from a fixed
+# seed, with address-space randomisation off: the same commit explores the
+# same inputs on every run, so whatever it can find is found every time.
+# WEEKCAL_FUZZ_RUNS sets the number of executions of each target.
+#
+# --explore starts from a random seed, runs for SECS of wall time and keeps
+# the corpus it grows in build/fuzz/explore/ for the next exploration. An
+# input that fails is kept in build/fuzz/explore/<target>/findings-<time>/; commit
+# it to fuzz/regressions/<target>/ together with its fix, so that the fixed
+# run replays it from then on.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/packages.sh
 install_missing_packages "${BUILD_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}"
 
-seconds="${WEEKCAL_FUZZ_SECONDS:-60}"
+mode=fixed
+seconds=1800
+if [ "${1:-}" = "--explore" ]; then
+    mode=explore
+    seconds="${2:-$seconds}"
+elif [ "$#" -gt 0 ]; then
+    echo "usage: tools/fuzz.sh [--explore [SECONDS]]" >&2
+    exit 2
+fi
+runs="${WEEKCAL_FUZZ_RUNS:-1500000}"
+
 cmake --preset fuzz
 cmake --build --preset fuzz
+
+# Coverage features include the bits of compared values, and some compared
+# values are addresses: with the address space laid out at random, two runs
+# of one seed part ways. setarch -R turns the randomisation off for the
+# fuzzer alone.
+fixed_layout=()
+if setarch -R true 2>/dev/null; then
+    fixed_layout=(setarch -R)
+elif [ "$mode" = fixed ]; then
+    echo "warning: setarch -R is not permitted here; mutations may differ from run to run" >&2
+fi
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -20,27 +53,42 @@ trap 'rm -rf "$work"' EXIT
 passed=0
 failed=0
 for target in fuzz_date_reader fuzz_week_row; do
-    echo "== $target for ${seconds} s"
-    mkdir -p "$work/$target/corpus" "$work/$target/artifacts"
-    cp fuzz/corpus/"$target"/* "$work/$target/corpus/"
-    log="$work/$target/log"
+    if [ "$mode" = fixed ]; then
+        corpus="$work/$target/corpus"
+        findings="$work/$target/findings"
+        options=(-seed=1 -runs="$runs" -reload=0)
+        echo "== $target: committed inputs, then $runs executions from seed 1"
+    else
+        corpus="build/fuzz/explore/$target/corpus"
+        findings="build/fuzz/explore/$target/findings-$(date -u +%Y%m%dT%H%M%SZ)"
+        options=(-seed=0 -max_total_time="$seconds")
+        echo "== $target: exploring for $seconds s from a random seed"
+    fi
+    mkdir -p "$corpus" "$findings"
+    cp fuzz/corpus/"$target"/* "$corpus/"
+    if compgen -G "fuzz/regressions/$target/*" >/dev/null; then
+        cp fuzz/regressions/"$target"/* "$corpus/"
+    fi
+    log="$work/$target.log"
     found=0
-    build/fuzz/fuzz/"$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-        -print_final_stats=1 -artifact_prefix="$work/$target/artifacts/" \
-        "$work/$target/corpus" >"$log" 2>&1 || found=1
-    if compgen -G "$work/$target/artifacts/*" >/dev/null; then found=1; fi
+    started=$SECONDS
+    # -timeout only stops a hung input: one execution takes microseconds.
+    "${fixed_layout[@]}" build/fuzz/fuzz/"$target" "${options[@]}" -timeout=300 \
+        -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix="$findings/" \
+        "$corpus" >"$log" 2>&1 || found=1
+    if compgen -G "$findings/*" >/dev/null; then found=1; fi
     executions="$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")"
-    coverage="$(grep -o 'cov: [0-9]*' "$log" | tail -1 || true)"
-    echo "$target: ${executions:-?} executions in ${seconds} s, ${coverage:-cov: ?}"
+    final="$(grep -E '^#[0-9]+[[:space:]]+DONE' "$log" | sed 's/^#[0-9]*[[:space:]]*DONE *//;s/ *exec\/s.*//' || true)"
+    echo "$target: ${executions:-?} executions in $((SECONDS - started)) s; ${final:-no final line}"
     if [ "$found" -eq 0 ]; then
         passed=$((passed + 1))
         continue
     fi
     failed=$((failed + 1))
     tail -n 40 "$log"
-    for artifact in "$work/$target/artifacts"/*; do
-        [ -e "$artifact" ] || continue
-        echo "finding: $(basename "$artifact") (base64 $(base64 -w0 "$artifact"))"
+    for finding in "$findings"/*; do
+        [ -e "$finding" ] || continue
+        echo "finding: $finding (base64 $(base64 -w0 "$finding"))"
     done
 done
 echo "fuzzing: $passed passed, $failed failed"

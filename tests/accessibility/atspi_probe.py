@@ -16,8 +16,12 @@ from gi.repository import Atspi  # noqa: E402
 # get_action_name is the call this Debian release offers; it warns of a newer one.
 warnings.filterwarnings("ignore", category=DeprecationWarning)
 
+# The waits below end as soon as what they wait for is there; the limit
+# only stops a run that hangs, far above any healthy start on a busy machine.
+HANG_GUARD = 300.0
 
-def find_application(name, timeout=20.0):
+
+def find_application(name, timeout=HANG_GUARD):
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
         desktop = Atspi.get_desktop(0)
@@ -41,7 +45,7 @@ def describe(node):
     return f"{node.get_role_name()} \"{node.get_name()}\" ({node.get_description()!r})"
 
 
-def wait_for(predicate, timeout=10.0):
+def wait_for(predicate, timeout=HANG_GUARD):
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
         if predicate():

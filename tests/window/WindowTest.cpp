@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QtTest>
 #include <array>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -22,6 +23,10 @@
 using namespace weekcal;
 
 namespace {
+
+// Waits end as soon as what they wait for has happened; the limit only stops
+// a run that hangs, far above any healthy wait on a busy machine.
+constexpr int kHangGuardMs = 300'000;
 
 struct ErrorBox {
     QString Caption;
@@ -95,9 +100,12 @@ class WindowTest : public QObject {
         Application->SetErrorPresenter([this](const QString& caption, const QString& text) {
             errorBoxes_.push_back({caption, text});
         });
+        // Years 0 to 99 read through the clock's year: a fixed one keeps
+        // every run alike, whatever the date.
+        Application->SetClock([] { return std::int32_t{2026}; });
         Application->CreateForm(Form1);
         Form1->show();
-        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        QVERIFY(QTest::qWaitForWindowActive(Form1, kHangGuardMs));
     }
 
     void cleanup() {
@@ -608,7 +616,7 @@ class WindowTest : public QObject {
     void closingTheWindowEndsTheProgramWithExitCodeZero() {
         QProcess child;
         child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--start-and-close")});
-        QVERIFY(child.waitForFinished(30000));
+        QVERIFY(child.waitForFinished(kHangGuardMs));
         QCOMPARE(child.exitStatus(), QProcess::NormalExit);
         QCOMPARE(child.exitCode(), 0);
         QCOMPARE(child.readAllStandardOutput().trimmed(), QByteArray("shown"));
