@@ -76,7 +76,7 @@ for target in fuzz_date_reader fuzz_week_row; do
     "${fixed_layout[@]}" build/fuzz/fuzz/"$target" "${options[@]}" -timeout=300 \
         -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix="$findings/" \
         "$corpus" >"$log" 2>&1 || found=1
-    if compgen -G "$findings/*" >/dev/null; then found=1; fi
+    if compgen -G "$findings/*" >/dev/null; then found=1; else rmdir "$findings"; fi
     executions="$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")"
     final="$(grep -E '^#[0-9]+[[:space:]]+DONE' "$log" | sed 's/^#[0-9]*[[:space:]]*DONE *//;s/ *exec\/s.*//' || true)"
     echo "$target: ${executions:-?} executions in $((SECONDS - started)) s; ${final:-no final line}"
