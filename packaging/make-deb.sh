@@ -15,12 +15,16 @@
 set -euo pipefail
 build_dir=$(cd "$1" && pwd)
 out_dir=$(cd "$2" && pwd)
-packaging=$(cd "$(dirname "$0")" && pwd)
+packaging=$(cd "$(dirname "$0")" && pwd -P)
 source_dir=$(dirname "$packaging")
 
+# The checkout's own repository only, not one that happens to contain it.
 if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
-    SOURCE_DATE_EPOCH=$(git -C "$source_dir" log -1 --format=%ct 2>/dev/null) ||
+    if [ "$(git -C "$source_dir" rev-parse --show-toplevel 2>/dev/null)" = "$source_dir" ]; then
+        SOURCE_DATE_EPOCH=$(git -C "$source_dir" log -1 --format=%ct)
+    else
         SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l "$packaging/changelog" -S Timestamp)
+    fi
 fi
 export SOURCE_DATE_EPOCH
 

@@ -7,7 +7,7 @@
 set -euo pipefail
 build_dir=$(cd "$1" && pwd)
 expected=$2
-tests=$(cd "$(dirname "$0")/.." && pwd)
+tests=$(cd "$(dirname "$0")/.." && pwd -P)
 source_dir=$(dirname "$tests")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -40,9 +40,13 @@ done
 # source date (the last commit's time), none is the time of the build.
 [ "$(ar t "$deb" | xargs)" = "debian-binary control.tar.xz data.tar.xz" ] ||
     { echo "members: $(ar t "$deb" | xargs)"; exit 1; }
-epoch=$(git -C "$source_dir" log -1 --format=%ct 2>/dev/null) ||
+if [ -n "${SOURCE_DATE_EPOCH:-}" ]; then
+    epoch=$SOURCE_DATE_EPOCH
+elif [ "$(git -C "$source_dir" rev-parse --show-toplevel 2>/dev/null)" = "$source_dir" ]; then
+    epoch=$(git -C "$source_dir" log -1 --format=%ct)
+else
     epoch=$(dpkg-parsechangelog -l "$source_dir/packaging/changelog" -S Timestamp)
-epoch=${SOURCE_DATE_EPOCH:-$epoch}
+fi
 other=$(python3 "$tests/install/deb_times.py" "$deb" | grep -v "^$epoch " || true)
 [ -z "$other" ] || { echo "times other than $epoch:"; echo "$other"; exit 1; }
 echo "archive members and file times: $(date -u -d "@$epoch" +%FT%TZ)"
