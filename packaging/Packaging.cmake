@@ -1,5 +1,6 @@
-# What `cmake --install` adds beside the program, and the Debian package
-# that `cpack -G DEB` makes of it.
+# What `cmake --install` adds beside the program: desktop entry, AppStream
+# metadata, icons, manual pages, changelog and copyright. The `deb` target
+# makes the Debian package of the build with packaging/make-deb.sh.
 
 set(WEEKCAL_APP_ID org.weekcal.weekcal)
 set(packaging_dir ${CMAKE_CURRENT_LIST_DIR})
@@ -16,25 +17,30 @@ endforeach()
 install(FILES ${packaging_dir}/icons/weekcal.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
         RENAME ${WEEKCAL_APP_ID}.svg)
-install(FILES ${PROJECT_SOURCE_DIR}/LICENSE
-        DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME copyright)
+install(FILES ${packaging_dir}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
-set(CPACK_PACKAGE_NAME weekcal)
-set(CPACK_PACKAGE_VENDOR "The weekcal developers")
-set(CPACK_PACKAGE_CONTACT "The weekcal developers <weekcal@weekcal.org>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "shows one week of a chosen month")
-set(CPACK_PACKAGE_DESCRIPTION
-    "weekcal steps a year, a month and a week of that month with arrow buttons and shows the\n"
-    "day of the month of each of the seven days under Korean day names, Sunday first.")
-string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
-set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_STRIP_FILES ON)
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION utils)
-# The libraries come from the binary; the Qt platform plugins (only
-# recommended by Qt's GUI library) and a font with Hangul are needed to show
-# the window at all.
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-nanum | fonts-noto-cjk")
-include(CPack)
+# Manual pages and changelog, compressed as Debian installs them: gzip at
+# its best, without the name and time of the source (-n), so that the
+# result depends on the content alone.
+set(compressed_docs)
+foreach(doc IN ITEMS man/weekcal.1 man/ko/weekcal.1 changelog)
+  set(output ${CMAKE_CURRENT_BINARY_DIR}/packaging/${doc}.gz)
+  add_custom_command(OUTPUT ${output}
+    COMMAND sh -c "gzip -9nc \"$1\" >\"$2\"" sh ${packaging_dir}/${doc} ${output}
+    DEPENDS ${packaging_dir}/${doc}
+    COMMENT "Compressing ${doc}" VERBATIM)
+  list(APPEND compressed_docs ${output})
+endforeach()
+add_custom_target(weekcal_docs ALL DEPENDS ${compressed_docs})
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/packaging/man/weekcal.1.gz
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/packaging/man/ko/weekcal.1.gz
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/ko/man1)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/packaging/changelog.gz
+        DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+# `cmake --build BUILD --target deb` writes BUILD/weekcal_VERSION_ARCH.deb.
+add_custom_target(deb
+  COMMAND bash ${packaging_dir}/make-deb.sh ${PROJECT_BINARY_DIR} ${PROJECT_BINARY_DIR}
+  COMMENT "Making the Debian package" VERBATIM USES_TERMINAL)
+add_dependencies(deb weekcal weekcal_docs)

@@ -18,7 +18,7 @@ install_missing_packages() {
 BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev fonts-nanum)
 # What the tests and benchmarks need on top.
 TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev libxcb1-dev clang-format xvfb xauth
-    desktop-file-utils appstream dpkg-dev file
+    desktop-file-utils appstream dpkg-dev file lintian man-db binutils python3
     dbus at-spi2-core python3-gi gir1.2-atspi-2.0)
 # What the fuzzers need: Clang and its libFuzzer runtime.
 FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
