@@ -16,7 +16,7 @@ older_entry='weekcal (0.9.0) unstable; urgency=medium
 
   * Preview.
 
- -- The weekcal developers <weekcal@weekcal.org>  Mon, 30 Nov 2026 12:00:00 +0000
+ -- The weekcal maintainers <maintainers@users.noreply.c-seed-3c4eeeaf.example>  Mon, 30 Nov 2026 12:00:00 +0000
 '
 older_release='    <release version="0.9.0" date="2026-11-30"/>'
 
