@@ -6,7 +6,8 @@
 # test's own whose sound goes to a null ALSA device, and a temporary HOME.
 # Usage: check_orca.sh PROGRAM PROGRAM_AT_YEAR
 # PROGRAM_AT_YEAR is the same window started at a year given as argument,
-# for the step that ends in the error box.
+# for the step that ends in the error box. With WEEKCAL_KEEP_ORCA_WORK set,
+# the work directory (Orca's full log, each process's output) is kept.
 set -euo pipefail
 program=$(realpath "$1")
 program_at_year=$(realpath "$2")
