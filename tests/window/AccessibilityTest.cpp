@@ -69,9 +69,13 @@ QAccessibleTableCellInterface* AccessibleCell(int col, int row) {
     return cell->tableCellInterface();
 }
 
+// The names of header cells. Qt makes a new interface for each header cell
+// it is asked for; like the platform's bridge, the test hands each to Qt's
+// accessibility cache, which deletes it with the grid.
 QStringList Names(const QList<QAccessibleInterface*>& interfaces) {
     QStringList names;
     for (QAccessibleInterface* accessible : interfaces) {
+        QAccessible::uniqueId(accessible);
         names << accessible->text(QAccessible::Name);
     }
     return names;
