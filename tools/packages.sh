@@ -19,7 +19,8 @@ BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev fonts-nanum)
 # What the tests and benchmarks need on top.
 TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev libxcb1-dev clang-format xvfb xauth
     desktop-file-utils appstream dpkg-dev file lintian man-db binutils python3
-    dbus at-spi2-core python3-gi gir1.2-atspi-2.0)
+    dbus at-spi2-core python3-gi gir1.2-atspi-2.0
+    orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng openbox xdotool)
 # What the fuzzers need: Clang and its libFuzzer runtime.
 FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 # What bench/run.sh needs on top: the start-up probe's X client library, the

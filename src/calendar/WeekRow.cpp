@@ -33,11 +33,30 @@ WeekTexts WeekRow(std::int32_t year, std::int32_t month, std::int32_t week,
     return texts;
 }
 
+namespace {
+
+std::string WeekdayText(DayNumber day) {
+    return std::string(kDayNames[static_cast<std::size_t>(DayOfTheWeek(day) % kSunday)]) + "요일";
+}
+
+}  // namespace
+
 std::string FullDateText(DayNumber day) {
     const CivilDate date = CivilFromDayNumber(day);
-    const auto dayName = kDayNames[static_cast<std::size_t>(DayOfTheWeek(day) % kSunday)];
     return std::to_string(date.Year) + "년 " + std::to_string(date.Month) + "월 " +
-           std::to_string(date.Day) + "일 " + std::string(dayName) + "요일";
+           std::to_string(date.Day) + "일 " + WeekdayText(day);
+}
+
+std::string WeekSpanText(const WeekDays& days) {
+    const CivilDate first = CivilFromDayNumber(days.front());
+    const CivilDate last = CivilFromDayNumber(days.back());
+    std::string lastText;
+    if (last.Year != first.Year) lastText += std::to_string(last.Year) + "년 ";
+    if (!lastText.empty() || last.Month != first.Month) {
+        lastText += std::to_string(last.Month) + "월 ";
+    }
+    lastText += std::to_string(last.Day) + "일 " + WeekdayText(days.back());
+    return FullDateText(days.front()) + "부터 " + lastText + "까지";
 }
 
 }  // namespace weekcal

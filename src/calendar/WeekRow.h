@@ -51,6 +51,13 @@ WeekTexts WeekRow(std::int32_t year, std::int32_t month, std::int32_t week,
 // before year 1), since week 1 of January of year 1 starts in it.
 std::string FullDateText(DayNumber day);
 
+// A week as one short Korean phrase, from its first to its last day: the
+// first day in full, and of the last day only what differs, then the
+// weekday: "2008년 12월 7일 일요일부터 13일 토요일까지", "2008년 11월 30일
+// 일요일부터 12월 6일 토요일까지", "2008년 12월 28일 일요일부터 2009년 1월 3일
+// 토요일까지". Screen readers speak it when the row changes.
+std::string WeekSpanText(const WeekDays& days);
+
 static_assert(SundayOnOrBefore(DayNumberFromCivil(2008, 12, 1)) ==
               DayNumberFromCivil(2008, 11, 30));
 static_assert(SundayOnOrBefore(DayNumberFromCivil(2008, 6, 1)) == DayNumberFromCivil(2008, 6, 1));

@@ -4,6 +4,7 @@
 
 #include "calendar/SelectionCounters.h"
 #include "calendar/WeekRow.h"
+#include "widgets/Accessibility.h"
 #include "widgets/TApplication.h"
 
 namespace weekcal {
@@ -38,32 +39,32 @@ TForm1::TForm1(QWidget* parent) : TForm(parent) {
 
 void TForm1::Btn_YearPreClick(TObject*) {
     StepCounter(*Edt_Year, kYearCounter, Step::Pre);
-    Button1Click(nullptr);
+    ShowWeek(Edt_Year->text().trimmed());
 }
 
 void TForm1::Btn_YearNextClick(TObject*) {
     StepCounter(*Edt_Year, kYearCounter, Step::Next);
-    Button1Click(nullptr);
+    ShowWeek(Edt_Year->text().trimmed());
 }
 
 void TForm1::Btn_MonthPreClick(TObject*) {
     StepCounter(*Edt_Month, kMonthCounter, Step::Pre);
-    Button1Click(nullptr);
+    ShowWeek(Edt_Month->text().trimmed());
 }
 
 void TForm1::Btn_MonthNextClick(TObject*) {
     StepCounter(*Edt_Month, kMonthCounter, Step::Next);
-    Button1Click(nullptr);
+    ShowWeek(Edt_Month->text().trimmed());
 }
 
 void TForm1::Btn_WeekPreClick(TObject*) {
     StepCounter(*Edt_Week, kWeekCounter, Step::Pre);
-    Button1Click(nullptr);
+    ShowWeek(Edt_Week->text().trimmed());
 }
 
 void TForm1::Btn_WeekNextClick(TObject*) {
     StepCounter(*Edt_Week, kWeekCounter, Step::Next);
-    Button1Click(nullptr);
+    ShowWeek(Edt_Week->text().trimmed());
 }
 
 // Writes the headings: "요일" over the day names Sunday to Saturday, and
@@ -77,12 +78,18 @@ void TForm1::FormCreate(TObject*) {
     StringGrid1->SetCell(0, 1, QStringLiteral("날짜"));
 }
 
+void TForm1::Button1Click(TObject*) {
+    ShowWeek(QString());
+}
+
 // Shows the week of the current selection in row 1: each cell shows the
 // day of the month and carries the full date as its description for screen
-// readers. When the first of the month does not read as a date, WeekOf
-// raises EConvertError before any cell is written, so the row keeps what it
-// showed.
-void TForm1::Button1Click(TObject*) {
+// readers. Then a screen reader speaks `caption` (the stepped value's new
+// caption, if any) and the week's first and last day. When the first of the
+// month does not read as a date, WeekOf raises EConvertError before any
+// cell is written, so the row keeps what it showed and the error box is
+// what is spoken.
+void TForm1::ShowWeek(const QString& caption) {
     const WeekDays days = WeekOf(Edt_Year->Tag(), Edt_Month->Tag(), Edt_Week->Tag(),
                                  Application->FormatSettings(), Application->ClockYear());
     for (int col = 1; col <= 7; ++col) {
@@ -90,6 +97,8 @@ void TForm1::Button1Click(TObject*) {
         StringGrid1->SetCell(col, 1, QString::fromStdString(DayText(day)));
         StringGrid1->SetCellDescription(col, 1, QString::fromStdString(FullDateText(day)));
     }
+    const QString week = QString::fromStdString(WeekSpanText(days));
+    AnnounceResult(caption.isEmpty() ? week : caption + QStringLiteral(", ") + week);
 }
 
 }  // namespace weekcal

@@ -7,12 +7,14 @@
 //   date text reader with its regional settings, integer texts, the clock's
 //   year, and EConvertError.
 // - calendar/ (standard library only): WeekOf and WeekRow turn year, month
-//   and week into the seven days and their texts, and FullDateText writes a
-//   day out in Korean; SelectionCounters steps the three values with their
-//   wrap rules and writes their captions.
+//   and week into the seven days and their texts, and FullDateText and
+//   WeekSpanText write a day and a week out in Korean; SelectionCounters steps the three values
+//   with their wrap rules and writes their captions.
 // - widgets/ (Qt): TApplication (title, forms, error box), TForm (binds the
 //   handler names of a form description), TEdit (read-only field with an
-//   integer Tag), TButton (click by mouse, Space or Enter), TStringGrid.
+//   integer Tag), TButton (click by mouse, Space or Enter), TStringGrid,
+//   and Accessibility (what screen readers are told beyond Qt's own, and
+//   the spoken result of an action).
 // - ui/: this form, its description Unit1.ui (controls, geometry, tab order,
 //   initial Tag and Text values, handler names, spoken names), the icon
 //   pictures and main.cpp.
@@ -20,12 +22,14 @@
 // How a click flows: Qt's clicked() reaches TButton::Click, which runs the
 // button's OnClick through Application->HandleEvent. OnClick is the handler
 // that Unit1.ui names, e.g. Btn_WeekNextClick: it steps Edt_Week's Tag with
-// the week counter, writes the caption into the edit, and calls
-// Button1Click. Button1Click reads the three Tags, asks WeekOf for the seven
-// days and writes each day's text, and its full date as the cell's
-// description for screen readers, into row 1 of StringGrid1. An
-// EConvertError from WeekOf leaves the handler before any cell is written;
-// HandleEvent passes it to the application's error box, and Qt never sees it.
+// the week counter, writes the caption into the edit, and shows the week as
+// Button1Click does. Showing the week reads the three Tags, asks WeekOf for
+// the seven days and writes each day's text, and its full date as the
+// cell's description for screen readers, into row 1 of StringGrid1; then
+// it has a screen reader speak the new caption and the week (WeekSpanText)
+// on the focused control. An EConvertError from WeekOf leaves the handler
+// before any cell is written or anything is spoken; HandleEvent passes it
+// to the application's error box, and Qt never sees it.
 
 #include "ui_Unit1.h"
 #include "widgets/TForm.h"
@@ -47,6 +51,9 @@ class TForm1 : public TForm, public Ui::TForm1 {
     void Btn_WeekNextClick(TObject* Sender);
     void FormCreate(TObject* Sender);
     void Button1Click(TObject* Sender);
+
+  private:
+    void ShowWeek(const QString& caption);
 };
 
 // The window, once the application has created it.

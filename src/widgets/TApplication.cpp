@@ -6,6 +6,7 @@
 #include <QPixmap>
 
 #include "runtime/Clock.h"
+#include "widgets/Accessibility.h"
 
 namespace weekcal {
 
@@ -35,6 +36,7 @@ TApplication::TApplication(int& argc, char** argv)
     icon.addPixmap(picture(QStringLiteral(":/weekcal-16.xpm"), "xpm"));
     icon.addPixmap(picture(QStringLiteral(":/weekcal-64.xpm"), "xpm"));
     QApplication::setWindowIcon(icon);
+    InstallAccessibility();
 }
 
 TApplication::~TApplication() {

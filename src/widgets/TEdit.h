@@ -3,6 +3,8 @@
 #include <QLineEdit>
 #include <cstdint>
 
+#include "widgets/Accessibility.h"
+
 namespace weekcal {
 
 // A one-line text field that carries an integer Tag beside its text. Here
@@ -18,6 +20,17 @@ class TEdit : public QLineEdit {
 
     std::int32_t Tag() const { return tag_; }
     void SetTag(std::int32_t tag) { tag_ = tag; }
+
+  protected:
+    // The whole text is selected when the focus comes by key and the
+    // selection dropped when it leaves, as in any line edit; screen readers
+    // hear of the text and its selection with the focus only.
+    void focusInEvent(QFocusEvent* event) override {
+        WithoutSelectionEvents([&] { QLineEdit::focusInEvent(event); });
+    }
+    void focusOutEvent(QFocusEvent* event) override {
+        WithoutSelectionEvents([&] { QLineEdit::focusOutEvent(event); });
+    }
 
   private:
     std::int32_t tag_ = 0;

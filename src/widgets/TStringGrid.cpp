@@ -92,7 +92,11 @@ QString TStringGrid::Cell(int col, int row) const {
 }
 
 void TStringGrid::SetCell(int col, int row, const QString& text) {
-    if (QTableWidgetItem* cell = item(row, col)) cell->setText(text);
+    QTableWidgetItem* cell = item(row, col);
+    if (!cell) return;
+    cell->setText(text);
+    if (row < FixedRows && col >= FixedCols) horizontalHeaderItem(col)->setText(text);
+    if (col < FixedCols && row >= FixedRows) verticalHeaderItem(row)->setText(text);
 }
 
 void TStringGrid::SetCellDescription(int col, int row, const QString& description) {
@@ -102,6 +106,12 @@ void TStringGrid::SetCellDescription(int col, int row, const QString& descriptio
 }
 
 void TStringGrid::ResetCells() {
+    for (int col = 0; col < columnCount(); ++col) {
+        if (!horizontalHeaderItem(col)) setHorizontalHeaderItem(col, new QTableWidgetItem);
+    }
+    for (int row = 0; row < rowCount(); ++row) {
+        if (!verticalHeaderItem(row)) setVerticalHeaderItem(row, new QTableWidgetItem);
+    }
     for (int row = 0; row < rowCount(); ++row) {
         for (int col = 0; col < columnCount(); ++col) {
             if (item(row, col)) continue;

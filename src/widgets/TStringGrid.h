@@ -37,7 +37,12 @@ class TStringGrid : public QTableWidget {
 
     static bool IsFixed(int col, int row) { return col < FixedCols || row < FixedRows; }
 
-    // The text of a cell; empty for a cell never written.
+    // The text of a cell; empty for a cell never written. The headings of
+    // the first row also label their columns, and those of the first
+    // column their rows, in the hidden headers, where assistive technology
+    // reads a cell's column and row names. The headings' own column and
+    // row have empty labels, as has a label never written, never Qt's
+    // section number.
     QString Cell(int col, int row) const;
     void SetCell(int col, int row, const QString& text);
 
@@ -46,7 +51,8 @@ class TStringGrid : public QTableWidget {
     void SetCellDescription(int col, int row, const QString& description);
 
   private:
-    // Gives every cell an item with the flags of its kind, and puts the
+    // Gives every cell an item with the flags of its kind and every header
+    // section an empty label, and puts the
     // current cell on the first cell that is not a heading.
     void ResetCells();
 

@@ -231,6 +231,71 @@ TEST_P(FullDateTextTest, WritesYearMonthDayAndWeekday) {
 INSTANTIATE_TEST_SUITE_P(Days, FullDateTextTest, testing::ValuesIn(kFullDateRows),
                          RowName<FullDateRow>);
 
+struct WeekSpanRow {
+    const char* Name;
+    int Year;  // of the Sunday
+    unsigned Month;
+    unsigned Day;
+    std::string_view Expected;
+};
+
+void PrintTo(const WeekSpanRow& row, std::ostream* os) {
+    *os << row.Name;
+}
+
+// Weeks within a month, across a month's end, across a year's end, and
+// around the ends of the years a row can show.
+const WeekSpanRow kWeekSpanRows[] = {
+    {"WithinAMonth", 2008, 12, 7, "2008년 12월 7일 일요일부터 13일 토요일까지"},
+    {"AcrossAMonth", 2008, 11, 30, "2008년 11월 30일 일요일부터 12월 6일 토요일까지"},
+    {"AcrossLeapDay", 2008, 2, 24, "2008년 2월 24일 일요일부터 3월 1일 토요일까지"},
+    {"AcrossAYear", 2008, 12, 28, "2008년 12월 28일 일요일부터 2009년 1월 3일 토요일까지"},
+    {"FromYear0", 0, 12, 31, "0년 12월 31일 일요일부터 1년 1월 6일 토요일까지"},
+    {"IntoYear10000", 9999, 12, 26, "9999년 12월 26일 일요일부터 10000년 1월 1일 토요일까지"},
+};
+
+class WeekSpanTextTest : public testing::TestWithParam<WeekSpanRow> {};
+
+WeekDays WeekFrom(DayNumber sunday) {
+    WeekDays days{};
+    for (std::size_t k = 0; k < days.size(); ++k) days[k] = sunday + static_cast<DayNumber>(k);
+    return days;
+}
+
+TEST_P(WeekSpanTextTest, WritesTheFirstDayInFullAndOfTheLastWhatDiffers) {
+    const WeekSpanRow& row = GetParam();
+    EXPECT_EQ(WeekSpanText(WeekFrom(OracleDayNumber(row.Year, row.Month, row.Day))), row.Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Weeks, WeekSpanTextTest, testing::ValuesIn(kWeekSpanRows),
+                         RowName<WeekSpanRow>);
+
+// Every week from the Sunday before year 1 to the one before year 10000:
+// both ends name the days the standard library's calendar gives, and the
+// last day names its year and month exactly when they differ from the
+// first day's.
+TEST(WeekSpanTextExhaustive, EveryWeekOfYears1To9999AgreesWithStdChrono) {
+    using namespace std::chrono;
+    const auto text = [](const year_month_day& date, bool withYear, bool withMonth,
+                         std::string_view weekday) {
+        std::string out;
+        if (withYear) out += std::to_string(int{date.year()}) + "년 ";
+        if (withMonth) out += std::to_string(unsigned{date.month()}) + "월 ";
+        return out + std::to_string(unsigned{date.day()}) + "일 " + std::string(weekday);
+    };
+    const sys_days last = OracleDay(9999, 12, 31);
+    for (sys_days sunday = OracleDay(0, 12, 31); sunday <= last; sunday += weeks{1}) {
+        const year_month_day first{sunday};
+        const year_month_day saturday{sunday + days{6}};
+        const bool newYear = saturday.year() != first.year();
+        const bool newMonth = newYear || saturday.month() != first.month();
+        const std::string expected = text(first, true, true, "일요일") + "부터 " +
+                                     text(saturday, newYear, newMonth, "토요일") + "까지";
+        ASSERT_EQ(WeekSpanText(WeekFrom(OracleDayNumber(sunday))), expected)
+            << int{first.year()} << '-' << unsigned{first.month()} << '-' << unsigned{first.day()};
+    }
+}
+
 // The days behind a row run from the Sunday the calendar gives to the
 // Saturday after it, so each cell's full date names the day the cell shows.
 TEST(WeekOf, RunsSundayToSaturdayAroundTheReferenceDay) {

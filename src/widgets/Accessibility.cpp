@@ -1,0 +1,264 @@
+#include "widgets/Accessibility.h"
+
+#include <QAccessible>
+#include <QAccessibleObject>
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QFocusEvent>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QPointer>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QTimer>
+
+#include "widgets/TEdit.h"
+#include "widgets/TForm.h"
+#include "widgets/TStringGrid.h"
+
+namespace weekcal {
+
+namespace {
+
+// A form: a window, named by its title.
+class FormAccessible : public QAccessibleWidget {
+  public:
+    explicit FormAccessible(QWidget* form) : QAccessibleWidget(form, QAccessible::Window) {}
+};
+
+// An edit's text as a screen reader reads it. Qt's own line edit reports
+// an empty run of text attributes at every offset; Orca joins such runs
+// into one range a character short and then speaks the text without its
+// last character ("2008" for "2008년"). Here the whole text is one run.
+class EditAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+  public:
+    explicit EditAccessible(QLineEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Value) return Edit()->text();
+        return QAccessibleWidget::text(kind);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = Edit()->isReadOnly();
+        state.editable = !Edit()->isReadOnly();
+        state.selectableText = true;
+        return state;
+    }
+
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = 0;
+        if (selectionIndex != 0 || !Edit()->hasSelectedText()) return;
+        *startOffset = Edit()->selectionStart();
+        *endOffset = Edit()->selectionEnd();
+    }
+    int selectionCount() const override { return Edit()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int startOffset, int endOffset) override {
+        setSelection(0, startOffset, endOffset);
+    }
+    void removeSelection(int selectionIndex) override {
+        if (selectionIndex == 0) Edit()->deselect();
+    }
+    void setSelection(int selectionIndex, int startOffset, int endOffset) override {
+        if (selectionIndex == 0) Edit()->setSelection(startOffset, endOffset - startOffset);
+    }
+
+    int cursorPosition() const override { return Edit()->cursorPosition(); }
+    void setCursorPosition(int position) override { Edit()->setCursorPosition(position); }
+
+    QString text(int startOffset, int endOffset) const override {
+        if (startOffset > endOffset) return {};
+        return Edit()->text().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(Edit()->text().size()); }
+
+    // The character's box on the screen, measured with the edit's font from
+    // the start of its text area; the text is short and never scrolled.
+    QRect characterRect(int offset) const override {
+        const QString text = Edit()->text();
+        if (offset < 0 || offset >= text.size()) return {};
+        const QFontMetrics metrics(Edit()->font());
+        const QRect area = TextArea();
+        const int left = area.left() + metrics.horizontalAdvance(text.left(offset));
+        const QRect box(left, area.top() + (area.height() - metrics.height()) / 2,
+                        metrics.horizontalAdvance(text.at(offset)), metrics.height());
+        return QRect(Edit()->mapToGlobal(box.topLeft()), box.size());
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        return Edit()->cursorPositionAt(Edit()->mapFromGlobal(point));
+    }
+    void scrollToSubstring(int, int endIndex) override { Edit()->setCursorPosition(endIndex); }
+
+    // One run, without attributes, over the whole text.
+    QString attributes(int, int* startOffset, int* endOffset) const override {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+
+  private:
+    QLineEdit* Edit() const { return static_cast<QLineEdit*>(widget()); }
+
+    QRect TextArea() const {
+        QStyleOptionFrame frame;
+        frame.initFrom(Edit());
+        frame.rect = Edit()->contentsRect();
+        frame.lineWidth = Edit()->hasFrame() ? Edit()->style()->pixelMetric(
+                                                   QStyle::PM_DefaultFrameWidth, &frame, Edit())
+                                             : 0;
+        return Edit()->style()->subElementRect(QStyle::SE_LineEditContents, &frame, Edit());
+    }
+};
+
+QAccessibleInterface* Factory(const QString&, QObject* object) {
+    if (auto* form = qobject_cast<TForm*>(object)) return new FormAccessible(form);
+    if (auto* edit = qobject_cast<TEdit*>(object)) return new EditAccessible(edit);
+    return nullptr;
+}
+
+// Tells that the grid's current cell has the focus. Qt tells this when the
+// current cell changes while the grid has the focus, but not when the grid
+// takes the focus; then a screen reader would read the table alone.
+void FocusCurrentCell(TStringGrid* grid) {
+    if (!grid->hasFocus() || !QAccessible::isActive()) return;
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid);
+    if (!table || !table->tableInterface()) return;
+    const QModelIndex current = grid->currentIndex();
+    if (!current.isValid()) return;
+    QAccessibleInterface* cell = table->tableInterface()->cellAt(current.row(), current.column());
+    if (!cell) return;
+    QAccessibleEvent event(grid, QAccessible::Focus);
+    event.setChild(table->indexOfChild(cell));
+    QAccessible::updateAccessibility(&event);
+}
+
+// Watches the focus entering a grid. Qt tells screen readers of the grid's
+// focus after the grid has handled its focus-in event, so the cell's focus
+// is told one turn of the event loop later, after the grid's.
+class GridFocusFilter : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn) {
+            if (auto* grid = qobject_cast<TStringGrid*>(watched)) {
+                QTimer::singleShot(0, grid, [grid] { FocusCurrentCell(grid); });
+            }
+        }
+        return false;
+    }
+};
+
+// The update handler that was installed before DropSelectionEvents.
+QAccessible::UpdateHandler outerUpdateHandler = nullptr;
+
+// While installed, selection changes of edits are not told (see
+// WithoutSelectionEvents); every other event is passed on to the handler
+// installed before, or to the platform as Qt does without a handler.
+void DropSelectionEvents(QAccessibleEvent* event) {
+    if (event->type() == QAccessible::TextSelectionChanged &&
+        qobject_cast<TEdit*>(event->object())) {
+        return;
+    }
+    if (outerUpdateHandler) {
+        outerUpdateHandler(event);
+        return;
+    }
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(DropSelectionEvents);
+}
+
+// What AnnounceResult shows to screen readers: a notification of the
+// window, which no widget draws. Each announcement tells that the
+// notification shows, and Orca speaks a notification that shows (the word
+// "notification" and its text) wherever the focus is. Qt 6.4 tells a
+// changed name or description without the new text, which Orca cannot
+// speak, so a change of the focused control's name or description does
+// not serve.
+class Announcer : public QObject {
+  public:
+    using QObject::QObject;
+
+    void Show(QWidget* window, const QString& text);
+
+    QPointer<QWidget> Window;
+    QString Text;
+
+  private:
+    QAccessible::Id accessibleId_ = 0;
+};
+
+class AnnouncerAccessible : public QAccessibleObject {
+  public:
+    explicit AnnouncerAccessible(Announcer* announcer) : QAccessibleObject(announcer) {}
+
+    QAccessibleInterface* parent() const override {
+        QWidget* window = Owner()->Window;
+        return window ? QAccessible::queryAccessibleInterface(window) : nullptr;
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text kind) const override {
+        return kind == QAccessible::Name ? Owner()->Text : QString();
+    }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override { return {}; }
+
+  private:
+    Announcer* Owner() const { return static_cast<Announcer*>(object()); }
+};
+
+void Announcer::Show(QWidget* window, const QString& text) {
+    Window = window;
+    Text = text;
+    if (!QAccessible::isActive()) return;
+    // The interface lives in Qt's accessibility cache, which deletes it
+    // with this object.
+    if (!accessibleId_) {
+        accessibleId_ = QAccessible::registerAccessibleInterface(new AnnouncerAccessible(this));
+    }
+    QAccessibleInterface* accessible = QAccessible::accessibleInterface(accessibleId_);
+    QAccessibleEvent shown(accessible, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+}
+
+}  // namespace
+
+void InstallAccessibility() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    QAccessible::installFactory(Factory);
+    qApp->installEventFilter(new GridFocusFilter(qApp));
+}
+
+void WithoutSelectionEvents(const std::function<void()>& action) {
+    const QAccessible::UpdateHandler outer = QAccessible::installUpdateHandler(DropSelectionEvents);
+    if (outer == DropSelectionEvents) {
+        action();  // already inside
+        return;
+    }
+    outerUpdateHandler = outer;
+    action();
+    QAccessible::installUpdateHandler(outer);
+    outerUpdateHandler = nullptr;
+}
+
+void AnnounceResult(const QString& text) {
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus || text.isEmpty()) return;
+    static QPointer<Announcer> announcer;
+    if (!announcer) announcer = new Announcer(qApp);
+    announcer->Show(focus->window(), text);
+}
+
+}  // namespace weekcal

@@ -1,0 +1,247 @@
+"""Walks weekcal by keyboard under the Orca screen reader and checks what
+Orca speaks after each key. Run by check_orca.sh inside a private D-Bus
+session on a virtual X display.
+Usage: orca_walk.py PROGRAM PROGRAM_AT_YEAR WORK_DIR
+
+Each step sends one key and waits until everything the step expects has
+been spoken after that key; it fails when Orca speaks something the step
+forbids, or when what is expected has not come after the hang guard (far
+above the second or so a healthy step takes). Utterances that may come or
+not (key echo, the order of incidental events) are not asserted on."""
+
+import datetime
+import os
+import re
+import subprocess
+import sys
+import time
+
+HANG_GUARD = 60.0  # seconds; only to stop a hung run
+SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'\s*(?:\{[^{}]*\})?(?: voice=\S*)?\s*$")
+
+
+class Session:
+    def __init__(self, work):
+        self.work = work
+        self.children = []
+        self.log = os.path.join(work, "orca.log")
+
+    def spawn(self, name, args):
+        out = open(os.path.join(self.work, name + ".out"), "w")
+        child = subprocess.Popen(args, stdout=out, stderr=subprocess.STDOUT,
+                                 stdin=subprocess.DEVNULL)
+        self.children.append((name, child))
+        return child
+
+    def stop(self, child):
+        if child.poll() is None:
+            child.terminate()
+            try:
+                child.wait(timeout=HANG_GUARD)
+            except subprocess.TimeoutExpired:
+                child.kill()
+                child.wait()
+
+    def stop_all(self):
+        for _, child in reversed(self.children):
+            self.stop(child)
+
+    def dump(self):
+        for name, _ in self.children:
+            path = os.path.join(self.work, name + ".out")
+            with open(path, errors="replace") as out:
+                tail = out.read()[-3000:]
+            print(f"--- {name} output (end) ---\n{tail}")
+
+    def utterances(self):
+        if not os.path.exists(self.log):
+            return []
+        with open(self.log, encoding="utf-8", errors="replace") as log:
+            return [m.group(1) for m in map(SPEECH.search, log) if m]
+
+
+def wait_until(what, predicate):
+    deadline = time.monotonic() + HANG_GUARD
+    while not predicate():
+        if time.monotonic() > deadline:
+            raise AssertionError(f"hang guard: still waiting for {what}")
+        time.sleep(0.05)
+
+
+KOREAN_DAYS = "월화수목금토일"  # date.weekday(): Monday is 0
+
+
+def full_date(day):
+    return f"{day.year}년 {day.month}월 {day.day}일 {KOREAN_DAYS[day.weekday()]}요일"
+
+
+def week_days(year, month, week):
+    """Week `week` of the month by the standard library's calendar: the
+    Sunday-to-Saturday week around the 1st plus 7 * (week - 1) days."""
+    reference = datetime.date(year, month, 1) + datetime.timedelta(days=7 * (week - 1))
+    sunday = reference - datetime.timedelta(days=(reference.weekday() + 1) % 7)
+    return [sunday + datetime.timedelta(days=k) for k in range(7)]
+
+
+def week_span(year, month, week):
+    days = week_days(year, month, week)
+    first, last = days[0], days[-1]
+    tail = f"{last.day}일 {KOREAN_DAYS[last.weekday()]}요일"
+    if last.year != first.year:
+        tail = f"{last.year}년 {last.month}월 " + tail
+    elif last.month != first.month:
+        tail = f"{last.month}월 " + tail
+    return f"{full_date(first)}부터 {tail}까지"
+
+
+class Walk:
+    """Sends keys or clicks and checks what Orca speaks after each."""
+
+    def __init__(self, session):
+        self.session = session
+        self.transcript = []  # (action, utterances after it), for the report
+
+    def step(self, action, command, expected, absent=()):
+        before = len(self.session.utterances())
+        subprocess.run(command, check=True)
+
+        def spoken():
+            return self.session.utterances()[before:]
+
+        def has_all():
+            return all(any(phrase in said for said in spoken()) for phrase in expected)
+
+        try:
+            wait_until(f"{expected} after {action}", has_all)
+        finally:
+            self.transcript.append((action, spoken()))
+        bad = [said for said in spoken() for phrase in absent if phrase in said]
+        if bad:
+            raise AssertionError(f"after {action} Orca said {bad}")
+
+    def key(self, key, expected, absent=()):
+        self.step(key, ["xdotool", "key", key], expected, absent)
+
+    def click(self, what, x, y, expected, absent=()):
+        """Clicks at (x, y) inside the window titled Form1."""
+        self.step(f"click {what}", ["xdotool", "search", "--sync", "--name", "^Form1$",
+                                     "mousemove", "--window", "%1", str(x), str(y),
+                                     "click", "1"], expected, absent)
+
+    def report(self):
+        for action, spoken in self.transcript:
+            print(f"> {action:14} {'  '.join(spoken)}")
+
+
+def start_program(session, args, expected):
+    before = len(session.utterances())
+    session.spawn(f"weekcal-{len(session.children)}", args)
+    wait_until(f"{expected} at start-up",
+               lambda: all(any(p in said for said in session.utterances()[before:])
+                           for p in expected))
+    return session.utterances()[before:]
+
+
+def walk_program(session, walk, program):
+    """The walk over the program as it starts: 2008년 12월 1주."""
+    # Start-up: the window, the table and its focused cell, whose row is
+    # still empty, so the cell speaks its row's name alone.
+    spoken = start_program(session, [program],
+                           ["Form1 frame", "주간 달력", "table with 2 rows 8 columns", "날짜"])
+    walk.transcript.append(("(start)", spoken))
+    # Each edit speaks its name, role and whole value once.
+    walk.key("Tab", ["연도 read only text", "2008년 selected"])
+    walk.key("Tab", ["이전 연도 push button"])
+    for name in ["다음 연도 push button", "이전 달 push button", "월 read only text",
+                 "다음 달 push button", "이전 주 push button", "주 read only text",
+                 "다음 주 push button"]:
+        walk.key("Tab", [name])
+    # A step speaks the new caption and the new week, the focus staying.
+    walk.key("space", ["notification 2주, " + week_span(2008, 12, 2)])
+    walk.key("Return", ["notification 3주, " + week_span(2008, 12, 3)])
+    walk.key("shift+Tab", ["주 read only text", "3주 selected"])
+    walk.key("shift+Tab", ["이전 주 push button"])
+    walk.key("space", ["notification 2주, " + week_span(2008, 12, 2)])
+    walk.key("Tab", ["주 read only text", "2주 selected"])
+    walk.key("Tab", ["다음 주 push button"])
+    walk.key("Tab", ["표시 push button"])
+    # Dispaly shows the same week again and says so, without a caption.
+    walk.key("space", ["notification " + week_span(2008, 12, 2)])
+    # The table takes the focus: its name, then the focused cell with its
+    # text and full date.
+    days = week_days(2008, 12, 2)
+    walk.key("Tab", ["주간 달력", f"{days[0].day:02d}", full_date(days[0])])
+    # Moving along the row speaks the day's name as the column header.
+    walk.key("Right", ["월 column header", f"{days[1].day:02d}", full_date(days[1])])
+    walk.key("Right", ["화 column header", f"{days[2].day:02d}", full_date(days[2])])
+    walk.key("Tab", ["연도 read only text", "2008년 selected"])
+    walk.key("shift+Tab", ["주간 달력", f"{days[2].day:02d}", full_date(days[2])])
+    # A click on ">>" of the month: the month wraps to January of the same
+    # year, and the result is spoken as for a key.
+    walk.click("다음 달", 205, 58, ["notification 1월, " + week_span(2008, 1, 2)])
+    walk.key("shift+Tab", ["월 read only text", "1월 selected"])
+    walk.key("alt+F4", [])
+
+
+def walk_error(session, walk, program_at_year):
+    """A step into a year without a date ends in the error box, which is
+    what is spoken; no result is announced."""
+    spoken = start_program(session, [program_at_year, "0"], ["Form1 frame", "주간 달력"])
+    walk.transcript.append(("(start at 0년)", spoken))
+    walk.key("Tab", ["연도 read only text", "0년 selected"])
+    walk.key("Tab", ["이전 연도 push button"])
+    walk.key("space", ["weekcal", "'-1-12-01' is not a valid date.", "OK push button"],
+             absent=["notification"])
+
+
+def check_transcript(utterances):
+    """What must never be spoken in the whole run."""
+    problems = []
+    for said in utterances:
+        if "unselected" in said:
+            problems.append(f"selection noise: {said!r}")
+        if re.search(r"\d+ (column|row) header", said):
+            problems.append(f"header spoken as a number: {said!r}")
+        if re.fullmatch(r"(2008|12|[1-5]) selected\.?", said):
+            problems.append(f"value cut short: {said!r}")
+    if problems:
+        raise AssertionError("\n".join(problems))
+
+
+def main():
+    program, program_at_year, work = sys.argv[1:4]
+    here = os.path.dirname(os.path.abspath(__file__))
+    session = Session(work)
+    try:
+        ready = os.path.join(work, "openbox-ready")
+        session.spawn("openbox", ["openbox", "--startup", f"touch {ready}"])
+        wait_until("openbox", lambda: os.path.exists(ready))
+        session.spawn("at-spi-bus", ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+        sock = os.environ["SPEECHD_ADDRESS"].split(":", 1)[1]
+        session.spawn("speechd", ["speech-dispatcher", "--run-single", "--timeout", "0",
+                                  "--config-dir", os.path.join(work, "speechd"),
+                                  "--communication-method", "unix_socket",
+                                  "--socket-path", sock])
+        wait_until("the speech server's socket", lambda: os.path.exists(sock))
+        session.spawn("orca", [sys.executable, os.path.join(here, "run_orca.py"), session.log])
+        wait_until("Orca's first utterance", lambda: session.utterances())
+        walk = Walk(session)
+        try:
+            walk_program(session, walk, program)
+            window = session.children[-1][1]
+            wait_until("the window to close", lambda: window.poll() is not None)
+            walk_error(session, walk, program_at_year)
+        finally:
+            walk.report()
+        check_transcript(session.utterances())
+        print("Orca spoke every expected result")
+    except AssertionError as error:
+        session.dump()
+        print("FAIL:", error)
+        return 1
+    finally:
+        session.stop_all()
+    return 0
+
+
+sys.exit(main())

@@ -1,0 +1,268 @@
+// What the window tells screen readers through Qt's accessibility layer:
+// the interfaces a screen reader queries, and the events it is sent, caught
+// by an update handler in place of the platform's accessibility bridge.
+// Qt's widgets send these events only while the platform's accessibility is
+// active, which the offscreen platform never is, so the test runs on a
+// virtual X display in a private D-Bus session with the accessibility bus
+// switched on. What Orca makes of the events is checked by the
+// screen_reader_orca test.
+
+#include <QAccessible>
+#include <QApplication>
+#include <QtTest>
+#include <vector>
+
+#include "ui/Unit1.h"
+#include "widgets/TApplication.h"
+
+using namespace weekcal;
+
+namespace {
+
+// One event as the platform's bridge would have been sent it.
+struct Told {
+    QAccessible::Event Type;
+    QObject* Object;
+    int Child;
+    QAccessible::Role Role;  // of the object, or of the child if any
+    QString Name;
+};
+
+std::vector<Told> told;
+
+void Catch(QAccessibleEvent* event) {
+    // The child's interface when the event names a child.
+    QAccessibleInterface* accessible = event->accessibleInterface();
+    told.push_back({event->type(), event->object(), event->child(),
+                    accessible ? accessible->role() : QAccessible::NoRole,
+                    accessible ? accessible->text(QAccessible::Name) : QString()});
+}
+
+// The texts of the notifications shown since the last clear.
+QStringList Announced() {
+    QStringList texts;
+    for (const Told& event : told) {
+        if (event.Type == QAccessible::ObjectShow && event.Role == QAccessible::Notification) {
+            texts << event.Name;
+        }
+    }
+    return texts;
+}
+
+template <class Control>
+Control* Find(const char* name) {
+    Control* control = Form1->findChild<Control*>(QString::fromLatin1(name));
+    if (!control) qFatal("no control named %s", name);
+    return control;
+}
+
+QAccessibleInterface* Accessible(QObject* object) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(object);
+    if (!accessible) qFatal("no accessible interface");
+    return accessible;
+}
+
+QAccessibleTableCellInterface* AccessibleCell(int col, int row) {
+    QAccessibleInterface* grid = Accessible(Find<TStringGrid>("StringGrid1"));
+    QAccessibleInterface* cell = grid->tableInterface()->cellAt(row, col);
+    if (!cell || !cell->tableCellInterface()) qFatal("no cell %d, %d", col, row);
+    return cell->tableCellInterface();
+}
+
+// The names of header cells. Qt makes a new interface for each header cell
+// it is asked for; like the platform's bridge, the test hands each to Qt's
+// accessibility cache, which deletes it with the grid.
+QStringList Names(const QList<QAccessibleInterface*>& interfaces) {
+    QStringList names;
+    for (QAccessibleInterface* accessible : interfaces) {
+        QAccessible::uniqueId(accessible);
+        names << accessible->text(QAccessible::Name);
+    }
+    return names;
+}
+
+}  // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+  private:
+    int errorBoxes_ = 0;
+
+  private slots:
+    // The bridge switches on once it has reached the accessibility bus,
+    // which starts on demand; the limit is only a hang guard.
+    void initTestCase() { QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 60000); }
+
+    void init() {
+        errorBoxes_ = 0;
+        Application->SetErrorPresenter([this](const QString&, const QString&) { ++errorBoxes_; });
+        Application->CreateForm(Form1);
+        Form1->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        // No window manager activates the window on the virtual display.
+        QApplication::setActiveWindow(Form1);
+        QCOMPARE(QApplication::activeWindow(), Form1);
+        told.clear();
+        QAccessible::installUpdateHandler(Catch);
+    }
+
+    void cleanup() {
+        QAccessible::installUpdateHandler(nullptr);
+        delete Form1;
+        Form1 = nullptr;
+    }
+
+    void formIsAWindowNamedByItsTitle() {
+        QAccessibleInterface* form = Accessible(Form1);
+        QCOMPARE(form->role(), QAccessible::Window);
+        QCOMPARE(form->text(QAccessible::Name), QStringLiteral("Form1"));
+    }
+
+    // A day cell's column is named by its day and its row by "날짜"; the
+    // headings' own column and row have empty names, never section numbers.
+    void cellsNameTheirColumnAndRowByTheHeadings() {
+        const QStringList dayNames{"일", "월", "화", "수", "목", "금", "토"};
+        for (int col = 0; col <= 7; ++col) {
+            for (int row = 0; row <= 1; ++row) {
+                QAccessibleTableCellInterface* cell = AccessibleCell(col, row);
+                const QString column = col == 0 ? QString() : dayNames[col - 1];
+                const QString rowName = row == 0 ? QString() : QStringLiteral("날짜");
+                QCOMPARE(Names(cell->columnHeaderCells()), QStringList{column});
+                QCOMPARE(Names(cell->rowHeaderCells()), QStringList{rowName});
+            }
+        }
+    }
+
+    // Qt's own line edit reports an empty attribute run at each offset,
+    // from which Orca reads the text a character short.
+    void editTextIsOneAttributeRunOverTheWholeText_data() {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Edt_Year") << "Edt_Year"
+                                  << "2008년";
+        QTest::newRow("Edt_Month") << "Edt_Month"
+                                   << "12월";
+        QTest::newRow("Edt_Week") << "Edt_Week"
+                                  << "1주";
+    }
+    void editTextIsOneAttributeRunOverTheWholeText() {
+        QFETCH(QString, edit);
+        QFETCH(QString, text);
+        QAccessibleTextInterface* accessible =
+            Accessible(Find<TEdit>(edit.toLatin1().constData()))->textInterface();
+        QVERIFY(accessible);
+        const int length = int(text.size());
+        QCOMPARE(accessible->characterCount(), length);
+        QCOMPARE(accessible->text(0, length), text);
+        for (int offset = 0; offset <= length; ++offset) {
+            int start = -1;
+            int end = -1;
+            accessible->attributes(offset, &start, &end);
+            QCOMPARE(start, 0);
+            QCOMPARE(end, length);
+        }
+    }
+
+    // The edit still selects its text when the focus comes by Tab and drops
+    // the selection when it leaves, but only the focus is told; a selection
+    // the user makes in the edit is told.
+    void focusSelectionOfAnEditIsNotTold() {
+        auto* year = Find<TEdit>("Edt_Year");
+        const auto selectionsOfYear = [year] {
+            int count = 0;
+            for (const Told& event : told) {
+                count += event.Type == QAccessible::TextSelectionChanged && event.Object == year;
+            }
+            return count;
+        };
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), year);
+        QCOMPARE(year->selectedText(), QStringLiteral("2008년"));
+        QCOMPARE(selectionsOfYear(), 0);
+
+        QTest::keyClick(year, Qt::Key_Left, Qt::ShiftModifier);
+        QCOMPARE(selectionsOfYear(), 1);
+
+        QTest::keyClick(year, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Find<TButton>("Btn_YearPre"));
+        QVERIFY(!year->hasSelectedText());
+        QCOMPARE(selectionsOfYear(), 1);
+    }
+
+    // Each arrow and 표시 announce their result while the focus stays on
+    // the button: the stepped value's new caption, then the week.
+    void aPressAnnouncesTheResult_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("announced");
+        QTest::newRow("Btn_YearPre") << "Btn_YearPre"
+                                     << "2007년, 2007년 11월 25일 일요일부터 12월 1일 토요일까지";
+        QTest::newRow("Btn_YearNext") << "Btn_YearNext"
+                                      << "2009년, 2009년 11월 29일 일요일부터 12월 5일 토요일까지";
+        QTest::newRow("Btn_MonthPre") << "Btn_MonthPre"
+                                      << "11월, 2008년 10월 26일 일요일부터 11월 1일 토요일까지";
+        QTest::newRow("Btn_MonthNext")
+            << "Btn_MonthNext"
+            << "1월, 2007년 12월 30일 일요일부터 2008년 1월 5일 토요일까지";
+        QTest::newRow("Btn_WeekPre")
+            << "Btn_WeekPre"
+            << "5주, 2008년 12월 28일 일요일부터 2009년 1월 3일 토요일까지";
+        QTest::newRow("Btn_WeekNext") << "Btn_WeekNext"
+                                      << "2주, 2008년 12월 7일 일요일부터 13일 토요일까지";
+        QTest::newRow("Button1") << "Button1"
+                                 << "2008년 11월 30일 일요일부터 12월 6일 토요일까지";
+    }
+    void aPressAnnouncesTheResult() {
+        QFETCH(QString, button);
+        QFETCH(QString, announced);
+        auto* pressed = Find<TButton>(button.toLatin1().constData());
+        pressed->setFocus(Qt::TabFocusReason);
+        told.clear();
+        QTest::keyClick(pressed, Qt::Key_Space);
+        QCOMPARE(Announced(), QStringList{announced});
+        QCOMPARE(QApplication::focusWidget(), pressed);
+    }
+
+    // A step that ends in the error box announces nothing: the box is what
+    // a screen reader speaks.
+    void aStepIntoTheErrorBoxAnnouncesNothing() {
+        auto* year = Find<TEdit>("Edt_Year");
+        year->SetTag(0);
+        QTest::mouseClick(Find<TButton>("Btn_YearPre"), Qt::LeftButton);
+        QCOMPARE(errorBoxes_, 1);
+        QCOMPARE(Announced(), QStringList());
+    }
+
+    // When the grid takes the focus, its current cell is told to have the
+    // focus after the grid itself.
+    void theGridPassesItsFocusToTheCurrentCell() {
+        auto* grid = Find<TStringGrid>("StringGrid1");
+        QTest::mouseClick(Find<TButton>("Button1"), Qt::LeftButton);
+        grid->setCurrentCell(1, 3);
+        Find<TEdit>("Edt_Year")->setFocus(Qt::TabFocusReason);
+        told.clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), grid);
+        const auto focusEvents = [grid] {
+            std::vector<Told> events;
+            for (const Told& event : told) {
+                if (event.Type == QAccessible::Focus && event.Object == grid)
+                    events.push_back(event);
+            }
+            return events;
+        };
+        QTRY_VERIFY(!focusEvents().empty() && focusEvents().back().Child >= 0);
+        const std::vector<Told> events = focusEvents();
+        QCOMPARE(events.front().Child, -1);
+        QCOMPARE(events.back().Role, QAccessible::Cell);
+        QCOMPARE(events.back().Name, QStringLiteral("02"));
+    }
+};
+
+int main(int argc, char** argv) {
+    TApplication application(argc, argv);
+    AccessibilityTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "AccessibilityTest.moc"
