@@ -30,6 +30,25 @@ void StepCounter(TEdit& edit, const SelectionCounter& counter, Step step) {
     edit.setText(QString::fromStdString(Caption(counter, edit.Tag())));
 }
 
+// Shows the week of the form's selection in row 1: each cell shows the
+// day of the month and carries the full date as its description for screen
+// readers. Then a screen reader speaks `caption` (the stepped value's new
+// caption, if any) and the week's first and last day. When the first of the
+// month does not read as a date, WeekOf raises EConvertError before any
+// cell is written, so the row keeps what it showed and the error box is
+// what is spoken.
+void ShowWeek(TForm1& form, const QString& caption) {
+    const WeekDays days = WeekOf(form.Edt_Year->Tag(), form.Edt_Month->Tag(), form.Edt_Week->Tag(),
+                                 Application->FormatSettings(), Application->ClockYear());
+    for (int col = 1; col <= 7; ++col) {
+        const DayNumber day = days[std::size_t(col - 1)];
+        form.StringGrid1->SetCell(col, 1, QString::fromStdString(DayText(day)));
+        form.StringGrid1->SetCellDescription(col, 1, QString::fromStdString(FullDateText(day)));
+    }
+    const QString week = QString::fromStdString(WeekSpanText(days));
+    AnnounceResult(caption.isEmpty() ? week : caption + QStringLiteral(", ") + week);
+}
+
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : TForm(parent) {
@@ -39,32 +58,32 @@ TForm1::TForm1(QWidget* parent) : TForm(parent) {
 
 void TForm1::Btn_YearPreClick(TObject*) {
     StepCounter(*Edt_Year, kYearCounter, Step::Pre);
-    ShowWeek(Edt_Year->text().trimmed());
+    ShowWeek(*this, Edt_Year->text().trimmed());
 }
 
 void TForm1::Btn_YearNextClick(TObject*) {
     StepCounter(*Edt_Year, kYearCounter, Step::Next);
-    ShowWeek(Edt_Year->text().trimmed());
+    ShowWeek(*this, Edt_Year->text().trimmed());
 }
 
 void TForm1::Btn_MonthPreClick(TObject*) {
     StepCounter(*Edt_Month, kMonthCounter, Step::Pre);
-    ShowWeek(Edt_Month->text().trimmed());
+    ShowWeek(*this, Edt_Month->text().trimmed());
 }
 
 void TForm1::Btn_MonthNextClick(TObject*) {
     StepCounter(*Edt_Month, kMonthCounter, Step::Next);
-    ShowWeek(Edt_Month->text().trimmed());
+    ShowWeek(*this, Edt_Month->text().trimmed());
 }
 
 void TForm1::Btn_WeekPreClick(TObject*) {
     StepCounter(*Edt_Week, kWeekCounter, Step::Pre);
-    ShowWeek(Edt_Week->text().trimmed());
+    ShowWeek(*this, Edt_Week->text().trimmed());
 }
 
 void TForm1::Btn_WeekNextClick(TObject*) {
     StepCounter(*Edt_Week, kWeekCounter, Step::Next);
-    ShowWeek(Edt_Week->text().trimmed());
+    ShowWeek(*this, Edt_Week->text().trimmed());
 }
 
 // Writes the headings: "요일" over the day names Sunday to Saturday, and
@@ -79,26 +98,7 @@ void TForm1::FormCreate(TObject*) {
 }
 
 void TForm1::Button1Click(TObject*) {
-    ShowWeek(QString());
-}
-
-// Shows the week of the current selection in row 1: each cell shows the
-// day of the month and carries the full date as its description for screen
-// readers. Then a screen reader speaks `caption` (the stepped value's new
-// caption, if any) and the week's first and last day. When the first of the
-// month does not read as a date, WeekOf raises EConvertError before any
-// cell is written, so the row keeps what it showed and the error box is
-// what is spoken.
-void TForm1::ShowWeek(const QString& caption) {
-    const WeekDays days = WeekOf(Edt_Year->Tag(), Edt_Month->Tag(), Edt_Week->Tag(),
-                                 Application->FormatSettings(), Application->ClockYear());
-    for (int col = 1; col <= 7; ++col) {
-        const DayNumber day = days[std::size_t(col - 1)];
-        StringGrid1->SetCell(col, 1, QString::fromStdString(DayText(day)));
-        StringGrid1->SetCellDescription(col, 1, QString::fromStdString(FullDateText(day)));
-    }
-    const QString week = QString::fromStdString(WeekSpanText(days));
-    AnnounceResult(caption.isEmpty() ? week : caption + QStringLiteral(", ") + week);
+    ShowWeek(*this, QString());
 }
 
 }  // namespace weekcal

@@ -8,8 +8,8 @@
 //   year, and EConvertError.
 // - calendar/ (standard library only): WeekOf and WeekRow turn year, month
 //   and week into the seven days and their texts, and FullDateText and
-//   WeekSpanText write a day and a week out in Korean; SelectionCounters steps the three values
-//   with their wrap rules and writes their captions.
+//   WeekSpanText write a day and a week out in Korean; SelectionCounters
+//   steps the three values with their wrap rules and writes their captions.
 // - widgets/ (Qt): TApplication (title, forms, error box), TForm (binds the
 //   handler names of a form description), TEdit (read-only field with an
 //   integer Tag), TButton (click by mouse, Space or Enter), TStringGrid,
@@ -27,7 +27,7 @@
 // the seven days and writes each day's text, and its full date as the
 // cell's description for screen readers, into row 1 of StringGrid1; then
 // it has a screen reader speak the new caption and the week (WeekSpanText)
-// on the focused control. An EConvertError from WeekOf leaves the handler
+// as a notification, wherever the focus is. An EConvertError from WeekOf leaves the handler
 // before any cell is written or anything is spoken; HandleEvent passes it
 // to the application's error box, and Qt never sees it.
 
@@ -51,9 +51,6 @@ class TForm1 : public TForm, public Ui::TForm1 {
     void Btn_WeekNextClick(TObject* Sender);
     void FormCreate(TObject* Sender);
     void Button1Click(TObject* Sender);
-
-  private:
-    void ShowWeek(const QString& caption);
 };
 
 // The window, once the application has created it.

@@ -25,9 +25,9 @@ void InstallAccessibility();
 void WithoutSelectionEvents(const std::function<void()>& action);
 
 // Has a screen reader speak `text` as the result of what was just done,
-// on the control that has the focus, without moving the focus or changing
-// what the window shows. It does so by changing that control's accessible
-// description to `text` and back, which Orca speaks for the focused object.
+// without moving the focus or changing what the window shows: `text`
+// becomes a notification of the focused control's window, which no widget
+// draws, and Orca speaks a notification that shows wherever the focus is.
 // Nothing happens when no control of the application has the focus.
 void AnnounceResult(const QString& text);
 
