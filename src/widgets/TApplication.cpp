@@ -2,6 +2,8 @@
 
 #include <QIcon>
 #include <QImageReader>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPixmap>
 
@@ -35,6 +37,17 @@ TApplication::TApplication(int& argc, char** argv)
     icon.addPixmap(picture(QStringLiteral(":/weekcal-16.xpm"), "xpm"));
     icon.addPixmap(picture(QStringLiteral(":/weekcal-64.xpm"), "xpm"));
     QApplication::setWindowIcon(icon);
+    LoadToolkitTranslations(QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+}
+
+bool TApplication::LoadToolkitTranslations(const QString& directory) {
+    QCoreApplication::removeTranslator(&toolkitTranslator_);
+    if (!toolkitTranslator_.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                                 directory)) {
+        return false;
+    }
+    QCoreApplication::installTranslator(&toolkitTranslator_);
+    return true;
 }
 
 TApplication::~TApplication() {

@@ -1,5 +1,9 @@
 #include "widgets/TForm.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+#include <algorithm>
+
 #include "widgets/TApplication.h"
 
 namespace weekcal {
@@ -8,10 +12,37 @@ void TForm::DoCreate() {
     if (OnCreate) Application->HandleEvent([this] { OnCreate(this); });
 }
 
+namespace {
+
+// The start of a span of `length` at `start` moved to fit within the span
+// of `room` at `first`; the first's start when it is longer than that.
+int FittedStart(int start, int length, int first, int room) {
+    if (length >= room) return first;
+    return std::clamp(start, first, first + room - length);
+}
+
+}  // namespace
+
+QPoint TForm::FittedPosition(const QRect& frame, const QRect& available) {
+    return {FittedStart(frame.x(), frame.width(), available.x(), available.width()),
+            FittedStart(frame.y(), frame.height(), available.y(), available.height())};
+}
+
+// The stored position is the outer top-left corner, in the screen's
+// logical pixels. On a dense or small screen the window could reach past
+// the screen's edge there, so it goes to the nearest place where it is
+// fully visible on the screen under that corner (or the primary screen
+// when no screen is there).
 void TForm::PlaceAtStoredPosition() {
     const QVariant left = property("Left");
     const QVariant top = property("Top");
-    if (left.isValid() && top.isValid()) move(left.toInt(), top.toInt());
+    if (!left.isValid() || !top.isValid()) return;
+    const QPoint stored(left.toInt(), top.toInt());
+    const QScreen* screen = QGuiApplication::screenAt(stored);
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (!screen) return move(stored);
+    const QRect frame(stored, frameGeometry().size());
+    move(FittedPosition(frame, screen->availableGeometry()));
 }
 
 }  // namespace weekcal

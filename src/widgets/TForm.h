@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <QPoint>
+#include <QRect>
 #include <QVariant>
 #include <QWidget>
 #include <span>
@@ -35,10 +37,16 @@ class TForm : public QWidget {
     // Runs OnCreate, through the application's handler guard.
     void DoCreate();
 
+    // Where a window of outer rectangle `frame` goes so that it is fully
+    // visible in `available`: its own place when it fits there; otherwise,
+    // on each axis where it does not, moved just far enough to fit, or to
+    // the area's left or top edge when it is larger than the area.
+    static QPoint FittedPosition(const QRect& frame, const QRect& available);
+
   protected:
     // Completes a form whose description has just been loaded: binds its
     // event names to `methods` and moves the window to the description's
-    // "Left" and "Top". A name with no published method is a broken form
+    // "Left" and "Top", kept fully on the screen. A name with no published method is a broken form
     // description and raises std::logic_error.
     template <class Form>
     void Loaded(Form* self, std::span<const TPublishedMethod<Form>> methods) {
