@@ -1,5 +1,6 @@
 #include "widgets/TForm.h"
 
+#include <QFont>
 #include <QGuiApplication>
 #include <QScreen>
 #include <algorithm>
@@ -10,6 +11,12 @@ namespace weekcal {
 
 void TForm::DoCreate() {
     if (OnCreate) Application->HandleEvent([this] { OnCreate(this); });
+}
+
+void TForm::PutLatinFaceFirst() {
+    QFont latinFirst = font();
+    latinFirst.setFamilies({QStringLiteral("DejaVu Sans"), font().family()});
+    setFont(latinFirst);
 }
 
 namespace {

@@ -65,10 +65,18 @@ class TForm : public QWidget {
         };
         OnCreate = bind(*this, "OnCreate");
         for (TButton* button : findChildren<TButton*>()) button->OnClick = bind(*button, "OnClick");
+        PutLatinFaceFirst();
         PlaceAtStoredPosition();
     }
 
   private:
+    // The description's font family ("Sans Serif") is matched for the
+    // user's language: under a Korean locale every letter and digit would
+    // come from the Korean font. Latin letters and digits come from one
+    // Latin face under every locale instead, where it is installed; the
+    // characters it lacks, Hangul among them, still come from the
+    // description's family or the system's fallback.
+    void PutLatinFaceFirst();
     void PlaceAtStoredPosition();
 };
 

@@ -1,6 +1,7 @@
 #include "widgets/TStringGrid.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <algorithm>
@@ -166,6 +167,22 @@ void TStringGrid::setSelection(const QRect& rect, QItemSelectionModel::Selection
     const QRect normalized = rect.normalized();
     if (!body.isValid() || !normalized.intersects(body)) return;
     QTableWidget::setSelection(normalized.intersected(body), command);
+}
+
+// Qt moves the current cell without selecting it when Ctrl is held with a
+// key, for picking separate cells; a grid of one range has none to pick, so
+// keys select as they do without Ctrl and the current cell stays selected.
+QItemSelectionModel::SelectionFlags TStringGrid::selectionCommand(const QModelIndex& index,
+                                                                  const QEvent* event) const {
+    if (event && event->type() == QEvent::KeyPress) {
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        if (key.modifiers() & Qt::ControlModifier) {
+            const QKeyEvent withoutControl(key.type(), key.key(),
+                                           key.modifiers() & ~Qt::ControlModifier, key.text());
+            return QTableWidget::selectionCommand(index, &withoutControl);
+        }
+    }
+    return QTableWidget::selectionCommand(index, event);
 }
 
 // Typing letters does not search the cells: the grid's cells are not
