@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <algorithm>
+#include <utility>
 
 #include "widgets/TApplication.h"
 
@@ -39,17 +40,30 @@ QPoint TForm::FittedPosition(const QRect& frame, const QRect& available) {
 // logical pixels. On a dense or small screen the window could reach past
 // the screen's edge there, so it goes to the nearest place where it is
 // fully visible on the screen under that corner (or the primary screen
-// when no screen is there).
+// when no screen is there). The frame's size is known only once the window
+// is on the screen, so the first paint checks again.
 void TForm::PlaceAtStoredPosition() {
     const QVariant left = property("Left");
     const QVariant top = property("Top");
-    if (!left.isValid() || !top.isValid()) return;
-    const QPoint stored(left.toInt(), top.toInt());
-    const QScreen* screen = QGuiApplication::screenAt(stored);
+    if (left.isValid() && top.isValid()) KeepOnScreen(QPoint(left.toInt(), top.toInt()));
+}
+
+void TForm::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    if (std::exchange(painted_, true) || !isWindow()) return;
+    // Once the window is on the screen, the window manager has given it its
+    // frame; the check runs after this paint, not inside it.
+    QMetaObject::invokeMethod(
+        this, [this] { KeepOnScreen(frameGeometry().topLeft()); }, Qt::QueuedConnection);
+}
+
+void TForm::KeepOnScreen(const QPoint& position) {
+    const QScreen* screen = QGuiApplication::screenAt(position);
     if (!screen) screen = QGuiApplication::primaryScreen();
-    if (!screen) return move(stored);
-    const QRect frame(stored, frameGeometry().size());
-    move(FittedPosition(frame, screen->availableGeometry()));
+    if (!screen) return move(position);
+    const QRect frame(position, frameGeometry().size());
+    const QPoint fitted = FittedPosition(frame, screen->availableGeometry());
+    if (fitted != frameGeometry().topLeft()) move(fitted);
 }
 
 }  // namespace weekcal

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QString>
+#include <QPaintEvent>
 #include <QPoint>
 #include <QRect>
+#include <QString>
 #include <QVariant>
 #include <QWidget>
 #include <span>
@@ -69,6 +70,11 @@ class TForm : public QWidget {
         PlaceAtStoredPosition();
     }
 
+  protected:
+    // After the first paint, once the window has its frame, moves it again
+    // as far as needed for the frame to be fully on the screen too.
+    void paintEvent(QPaintEvent* event) override;
+
   private:
     // The description's font family ("Sans Serif") is matched for the
     // user's language: under a Korean locale every letter and digit would
@@ -78,6 +84,11 @@ class TForm : public QWidget {
     // description's family or the system's fallback.
     void PutLatinFaceFirst();
     void PlaceAtStoredPosition();
+    // Moves the window, whose outer top-left corner is to be `position`, as
+    // FittedPosition says for the screen under that corner.
+    void KeepOnScreen(const QPoint& position);
+
+    bool painted_ = false;
 };
 
 }  // namespace weekcal

@@ -16,8 +16,12 @@ using namespace weekcal;
 
 namespace {
 
-TStringGrid* Grid() { return Form1->findChild<TStringGrid*>(QStringLiteral("StringGrid1")); }
-TButton* Dispaly() { return Form1->findChild<TButton*>(QStringLiteral("Button1")); }
+TStringGrid* Grid() {
+    return Form1->findChild<TStringGrid*>(QStringLiteral("StringGrid1"));
+}
+TButton* Dispaly() {
+    return Form1->findChild<TButton*>(QStringLiteral("Button1"));
+}
 
 // How far apart two colours are: the largest difference of a channel.
 int Distance(const QColor& a, const QColor& b) {
@@ -28,11 +32,11 @@ int Distance(const QColor& a, const QColor& b) {
 // What a cell shows, read from an image of the grid's viewport at any
 // device pixel ratio, sampled at each of the cell's logical pixels.
 struct CellLook {
-    QColor Background;  // inside the cell, away from its text and edges
-    int EdgePixels = 0;  // pixels along the cell's inner edge
-    int FramePixels = 0;  // of those, pixels of the frame colour
+    QColor Background;        // inside the cell, away from its text and edges
+    int EdgePixels = 0;       // pixels along the cell's inner edge
+    int FramePixels = 0;      // of those, pixels of the frame colour
     int OtherEdgePixels = 0;  // of those, pixels neither frame nor background
-    QColor Ink;  // the text area's pixel farthest from the background
+    QColor Ink;               // the text area's pixel farthest from the background
 };
 
 CellLook LookOf(const QImage& image, const QRect& cell, const QColor& frame) {
@@ -95,7 +99,9 @@ QImage OnScreen(QWidget* viewport) {
 // layout of 48 x 24 pixel cells and 1 pixel lines, whether or not a cell is
 // there: column 8 and row 2 fall on the blank area beside and under the
 // cells.
-QPoint PointIn(int col, int row) { return {col * 49 + 10, row * 25 + 10}; }
+QPoint PointIn(int col, int row) {
+    return {col * 49 + 10, row * 25 + 10};
+}
 
 // The columns of the selected cells, all of which must be in row 1.
 QList<int> SelectedDayColumns() {
@@ -261,8 +267,8 @@ class GridTest : public QObject {
         const QPoint nowhere;
         const auto key = [&](const char* name, Qt::Key pressed, int modifiers, int start,
                              int current, QList<int> selected) {
-            QTest::newRow(name) << "key" << int(pressed) << modifiers << nowhere << nowhere
-                                << start << current << selected;
+            QTest::newRow(name) << "key" << int(pressed) << modifiers << nowhere << nowhere << start
+                                << current << selected;
         };
         key("Up", Qt::Key_Up, none, 3, 3, {3});
         key("CtrlUp", Qt::Key_Up, control, 3, 3, {3});
@@ -287,13 +293,12 @@ class GridTest : public QObject {
         key("CtrlSpace", Qt::Key_Space, control, 3, 3, {3});
 
         // Typing the first letter of a heading does not search for it.
-        QTest::newRow("TypeAHeadingsLetter") << "type" << 0 << none << nowhere << nowhere << 1
-                                             << 1 << QList<int>{1};
+        QTest::newRow("TypeAHeadingsLetter")
+            << "type" << 0 << none << nowhere << nowhere << 1 << 1 << QList<int>{1};
 
         const auto mouse = [&](const char* name, const char* action, int modifiers, QPoint at,
                                QPoint to, int current, QList<int> selected) {
-            QTest::newRow(name) << action << 0 << modifiers << at << to << 3 << current
-                                << selected;
+            QTest::newRow(name) << action << 0 << modifiers << at << to << 3 << current << selected;
         };
         mouse("ClickDayHeading", "click", none, {5, 0}, nowhere, 3, {3});
         mouse("ClickDateHeading", "click", none, {0, 1}, nowhere, 3, {3});
