@@ -47,8 +47,8 @@ class TForm : public QWidget {
   protected:
     // Completes a form whose description has just been loaded: binds its
     // event names to `methods` and moves the window to the description's
-    // "Left" and "Top", kept fully on the screen. A name with no published method is a broken form
-    // description and raises std::logic_error.
+    // "Left" and "Top", kept fully on the screen. A name with no published
+    // method is a broken form description and raises std::logic_error.
     template <class Form>
     void Loaded(Form* self, std::span<const TPublishedMethod<Form>> methods) {
         const auto bind = [&](const QObject& owner, const char* event) -> TNotifyEvent {
@@ -70,7 +70,6 @@ class TForm : public QWidget {
         PlaceAtStoredPosition();
     }
 
-  protected:
     // After the first paint, once the window has its frame, moves it again
     // as far as needed for the frame to be fully on the screen too.
     void paintEvent(QPaintEvent* event) override;
