@@ -91,6 +91,8 @@ class TApplication {
   private:
     void Adopt(TForm* form);
 
+    // Set up before Qt, until Qt has started: see the handler it installs.
+    bool startingGuarded_;
     QApplication qtApplication_;
     QTranslator toolkitTranslator_;
     QString title_;

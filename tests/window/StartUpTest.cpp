@@ -218,6 +218,21 @@ class StartUpTest : public QObject {
         QCOMPARE(x.FilesLeft, QStringList());
     }
 
+    // DISPLAY names a display that is not there (here an X socket path in
+    // an empty directory): Qt says why, and the program ends with status 1
+    // instead of Qt's abort.
+    void unreachableDisplayEndsWithStatusOne() {
+        QTemporaryDir nowhere;
+        const Run run = RunProgram({}, {"DISPLAY=" + nowhere.path() + "/none:0"});
+        QCOMPARE(run.Exit, QProcess::NormalExit);
+        QCOMPARE(run.Status, 1);
+        QVERIFY2(run.Error.contains("could not connect to display"), run.Error.constData());
+        QVERIFY2(run.Error.endsWith("weekcal: cannot open a display (Qt could not start its "
+                                    "platform)\n"),
+                 run.Error.constData());
+        QCOMPARE(run.FilesLeft, QStringList());
+    }
+
     // A platform that needs no display still starts: the program gets as far
     // as loading the offscreen platform and then runs until it is ended.
     void platformWithoutDisplayStillStarts_data() {
