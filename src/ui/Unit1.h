@@ -10,11 +10,14 @@
 //   and week into the seven days and their texts, and FullDateText and
 //   WeekSpanText write a day and a week out in Korean; SelectionCounters
 //   steps the three values with their wrap rules and writes their captions.
-// - widgets/ (Qt): TApplication (title, forms, error box), TForm (binds the
-//   handler names of a form description), TEdit (read-only field with an
-//   integer Tag), TButton (click by mouse, Space or Enter), TStringGrid,
-//   and Accessibility (what screen readers are told beyond Qt's own, and
-//   the spoken result of an action).
+// - widgets/ (Qt): TApplication (title, forms, error box, Qt's
+//   translations), TForm (binds the handler names of a form description,
+//   keeps the window on the screen), TEdit (read-only field with an integer
+//   Tag), TButton (click by mouse, Space or Enter), TStringGrid (current cell
+//   kept off the headings, focus frame), DisplayCheck (whether Qt's platform
+//   has a display to open, checked by main.cpp before Qt starts), and
+//   Accessibility (what screen readers are told beyond Qt's own, and the
+//   spoken result of an action).
 // - ui/: this form, its description Unit1.ui (controls, geometry, tab order,
 //   initial Tag and Text values, handler names, spoken names), the icon
 //   pictures and main.cpp.

@@ -2,8 +2,13 @@
 
 #include <QIcon>
 #include <QImageReader>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPixmap>
+
+#include <cstdio>
+#include <cstdlib>
 
 #include "runtime/Clock.h"
 #include "widgets/Accessibility.h"
@@ -12,12 +17,43 @@ namespace weekcal {
 
 TApplication* Application = nullptr;
 
+namespace {
+
+QtMessageHandler handlerBeforeStart = nullptr;
+
+// Qt aborts the process after a fatal message, which its platform gives
+// when it cannot connect to the display that DISPLAY or WAYLAND_DISPLAY
+// names (a server that has gone, a closed SSH tunnel). While Qt starts,
+// messages show as usual, and a fatal one then ends the program with
+// status 1 instead: no abort, no core file.
+void StartingMessageHandler(QtMsgType type, const QMessageLogContext& context,
+                            const QString& message) {
+    if (handlerBeforeStart) {
+        handlerBeforeStart(type, context, message);
+    } else {
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+    }
+    if (type != QtFatalMsg) return;
+    std::fputs("weekcal: cannot open a display (Qt could not start its platform)\n", stderr);
+    std::_Exit(1);
+}
+
+bool GuardStarting() {
+    handlerBeforeStart = qInstallMessageHandler(StartingMessageHandler);
+    return true;
+}
+
+}  // namespace
+
 TApplication::TApplication(int& argc, char** argv)
-    : qtApplication_(argc, argv),
+    : startingGuarded_(GuardStarting()),
+      qtApplication_(argc, argv),
       title_(TitleFromPath(QCoreApplication::applicationFilePath())),
       presenter_(MessageBoxPresenter),
       formatSettings_(UserFormatSettings()),
       clock_(LocalClockYear) {
+    qInstallMessageHandler(handlerBeforeStart);
+    startingGuarded_ = false;
     Application = this;
     QCoreApplication::setApplicationName(title_);
     // Ties the windows to the desktop entry, e.g. for the Wayland app id.
@@ -37,6 +73,17 @@ TApplication::TApplication(int& argc, char** argv)
     icon.addPixmap(picture(QStringLiteral(":/weekcal-64.xpm"), "xpm"));
     QApplication::setWindowIcon(icon);
     InstallAccessibility();
+    LoadToolkitTranslations(QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+}
+
+bool TApplication::LoadToolkitTranslations(const QString& directory) {
+    QCoreApplication::removeTranslator(&toolkitTranslator_);
+    if (!toolkitTranslator_.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                                 directory)) {
+        return false;
+    }
+    QCoreApplication::installTranslator(&toolkitTranslator_);
+    return true;
 }
 
 TApplication::~TApplication() {

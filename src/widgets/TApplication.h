@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QString>
+#include <QTranslator>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -75,6 +76,12 @@ class TApplication {
     // The presenter the application starts with: a QMessageBox.
     static void MessageBoxPresenter(const QString& caption, const QString& text);
 
+    // Loads Qt's own texts (context menus, standard buttons) in the user's
+    // language from the .qm files in `directory`, in place of any loaded
+    // before; returns whether they were found. Without them Qt's texts stay
+    // English. At start-up they come from Qt's translations directory.
+    bool LoadToolkitTranslations(const QString& directory);
+
     const TFormatSettings& FormatSettings() const { return formatSettings_; }
 
     // The current year of the local clock, or of the clock set by SetClock.
@@ -84,7 +91,10 @@ class TApplication {
   private:
     void Adopt(TForm* form);
 
+    // Set up before Qt, until Qt has started: see the handler it installs.
+    bool startingGuarded_;
     QApplication qtApplication_;
+    QTranslator toolkitTranslator_;
     QString title_;
     std::vector<QPointer<TForm>> forms_;
     QPointer<TForm> mainForm_;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QPaintEvent>
+#include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QVariant>
 #include <QWidget>
@@ -35,11 +38,17 @@ class TForm : public QWidget {
     // Runs OnCreate, through the application's handler guard.
     void DoCreate();
 
+    // Where a window of outer rectangle `frame` goes so that it is fully
+    // visible in `available`: its own place when it fits there; otherwise,
+    // on each axis where it does not, moved just far enough to fit, or to
+    // the area's left or top edge when it is larger than the area.
+    static QPoint FittedPosition(const QRect& frame, const QRect& available);
+
   protected:
     // Completes a form whose description has just been loaded: binds its
     // event names to `methods` and moves the window to the description's
-    // "Left" and "Top". A name with no published method is a broken form
-    // description and raises std::logic_error.
+    // "Left" and "Top", kept fully on the screen. A name with no published
+    // method is a broken form description and raises std::logic_error.
     template <class Form>
     void Loaded(Form* self, std::span<const TPublishedMethod<Form>> methods) {
         const auto bind = [&](const QObject& owner, const char* event) -> TNotifyEvent {
@@ -57,11 +66,28 @@ class TForm : public QWidget {
         };
         OnCreate = bind(*this, "OnCreate");
         for (TButton* button : findChildren<TButton*>()) button->OnClick = bind(*button, "OnClick");
+        PutLatinFaceFirst();
         PlaceAtStoredPosition();
     }
 
+    // After the first paint, once the window has its frame, moves it again
+    // as far as needed for the frame to be fully on the screen too.
+    void paintEvent(QPaintEvent* event) override;
+
   private:
+    // The description's font family ("Sans Serif") is matched for the
+    // user's language: under a Korean locale every letter and digit would
+    // come from the Korean font. Latin letters and digits come from one
+    // Latin face under every locale instead, where it is installed; the
+    // characters it lacks, Hangul among them, still come from the
+    // description's family or the system's fallback.
+    void PutLatinFaceFirst();
     void PlaceAtStoredPosition();
+    // Moves the window, whose outer top-left corner is to be `position`, as
+    // FittedPosition says for the screen under that corner.
+    void KeepOnScreen(const QPoint& position);
+
+    bool painted_ = false;
 };
 
 }  // namespace weekcal

@@ -1,15 +1,56 @@
 #include "widgets/TStringGrid.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <algorithm>
+#include <utility>
 
 namespace weekcal {
 
 namespace {
 
-// Paints a cell: the style's background, selection and focus frame, grey for
-// headings, and the text at the grid's inset.
+// The colours a cell is drawn in.
+struct CellColours {
+    QColor Background;
+    QColor Text;
+};
+
+// Headings are grey with button text. While the grid has the focus, its
+// current cell keeps the normal colours (its focus frame marks it); every
+// other selected cell, and the current one while the grid is not focused,
+// is highlighted.
+CellColours ColoursOf(const QStyleOptionViewItem& cell, bool heading) {
+    const QPalette& palette = cell.palette;
+    if (heading) return {palette.color(QPalette::Button), palette.color(QPalette::ButtonText)};
+    const bool focusedCurrent = (cell.state & QStyle::State_HasFocus) != 0;
+    const bool selected = (cell.state & QStyle::State_Selected) != 0;
+    if (selected && !focusedCurrent) {
+        return {palette.color(QPalette::Highlight), palette.color(QPalette::HighlightedText)};
+    }
+    return {palette.color(QPalette::Base), palette.color(QPalette::Text)};
+}
+
+// A dotted frame one pixel wide along the inside of `rect`: every other
+// pixel of its edges, starting at the top-left corner. Drawn as pixel
+// squares, so that on a denser screen each dot covers whole device pixels.
+void DrawFocusFrame(QPainter& painter, const QRect& rect, const QColor& colour) {
+    const auto dot = [&](int x, int y) {
+        if ((x - rect.left() + y - rect.top()) % 2 == 0) painter.fillRect(x, y, 1, 1, colour);
+    };
+    for (int x = rect.left(); x <= rect.right(); ++x) {
+        dot(x, rect.top());
+        dot(x, rect.bottom());
+    }
+    for (int y = rect.top() + 1; y < rect.bottom(); ++y) {
+        dot(rect.left(), y);
+        dot(rect.right(), y);
+    }
+}
+
+// Paints a cell in the colours above, with the text at the grid's inset
+// and, on the focused grid's current cell, the focus frame.
 class CellDelegate : public QStyledItemDelegate {
   public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -18,25 +59,18 @@ class CellDelegate : public QStyledItemDelegate {
                const QModelIndex& index) const override {
         QStyleOptionViewItem cell = option;
         initStyleOption(&cell, index);
-        const QString text = cell.text;
-        cell.text.clear();
         const bool heading = TStringGrid::IsFixed(index.column(), index.row());
-        if (heading) cell.backgroundBrush = cell.palette.button();
-        // The focused cell shows its focus frame on the normal background;
-        // the other cells of a range are highlighted.
-        if (cell.state & QStyle::State_HasFocus) cell.state &= ~QStyle::State_Selected;
-        const QWidget* view = cell.widget;
-        view->style()->drawControl(QStyle::CE_ItemViewItem, &cell, painter, view);
-
-        const bool selected = (cell.state & QStyle::State_Selected) != 0;
+        const CellColours colours = ColoursOf(cell, heading);
         painter->save();
         painter->setClipRect(cell.rect);
-        painter->setPen(cell.palette.color(selected  ? QPalette::HighlightedText
-                                           : heading ? QPalette::ButtonText
-                                                     : QPalette::Text));
+        painter->fillRect(cell.rect, colours.Background);
+        painter->setPen(colours.Text);
         const int inset = TStringGrid::TextInset;
         painter->drawText(cell.rect.adjusted(inset, inset, 0, 0), Qt::AlignLeft | Qt::AlignTop,
-                          text);
+                          cell.text);
+        if (!heading && (cell.state & QStyle::State_HasFocus)) {
+            DrawFocusFrame(*painter, cell.rect, colours.Text);
+        }
         painter->restore();
     }
 };
@@ -103,6 +137,91 @@ void TStringGrid::SetCellDescription(int col, int row, const QString& descriptio
     if (QTableWidgetItem* cell = item(row, col)) {
         cell->setData(Qt::AccessibleDescriptionRole, description);
     }
+}
+
+QRect TStringGrid::BodyRect() const {
+    if (rowCount() <= FixedRows || columnCount() <= FixedCols) return {};
+    return visualRect(model()->index(FixedRows, FixedCols))
+        .united(visualRect(model()->index(rowCount() - 1, columnCount() - 1)));
+}
+
+QMouseEvent TStringGrid::ClampedToBody(const QMouseEvent& event) const {
+    const QRect body = BodyRect();
+    const QPointF at = event.position();
+    const QPointF clamped(std::clamp(at.x(), qreal(body.left()), qreal(body.right())),
+                          std::clamp(at.y(), qreal(body.top()), qreal(body.bottom())));
+    return QMouseEvent(event.type(), clamped, event.scenePosition() + (clamped - at),
+                       event.globalPosition() + (clamped - at), event.button(), event.buttons(),
+                       event.modifiers(), event.pointingDevice());
+}
+
+// Keys move the current cell as in any table, but never onto a heading: a
+// step that would reach one stays in the first row or column of days.
+QModelIndex TStringGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    const QModelIndex target = QTableWidget::moveCursor(action, modifiers);
+    if (!target.isValid() || !IsFixed(target.column(), target.row())) return target;
+    if (rowCount() <= FixedRows || columnCount() <= FixedCols) return currentIndex();
+    return model()->index(std::max(target.row(), FixedRows), std::max(target.column(), FixedCols));
+}
+
+// A selection by mouse or keys covers the cells of `rect` that are not
+// headings.
+void TStringGrid::setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags command) {
+    const QRect body = BodyRect();
+    const QRect normalized = rect.normalized();
+    if (!body.isValid() || !normalized.intersects(body)) return;
+    QTableWidget::setSelection(normalized.intersected(body), command);
+}
+
+// Qt moves the current cell without selecting it when Ctrl is held with a
+// key, for picking separate cells; a grid of one range has none to pick, so
+// keys select as they do without Ctrl and the current cell stays selected.
+QItemSelectionModel::SelectionFlags TStringGrid::selectionCommand(const QModelIndex& index,
+                                                                  const QEvent* event) const {
+    if (event && event->type() == QEvent::KeyPress) {
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        if (key.modifiers() & Qt::ControlModifier) {
+            const QKeyEvent withoutControl(key.type(), key.key(),
+                                           key.modifiers() & ~Qt::ControlModifier, key.text());
+            return QTableWidget::selectionCommand(index, &withoutControl);
+        }
+    }
+    return QTableWidget::selectionCommand(index, event);
+}
+
+// Typing letters does not search the cells: the grid's cells are not
+// edited, and a search could land on a heading.
+void TStringGrid::keyboardSearch(const QString&) {}
+
+// A press on a heading or outside the cells only focuses the grid.
+void TStringGrid::mousePressEvent(QMouseEvent* event) {
+    const QModelIndex pressed = indexAt(event->position().toPoint());
+    pressedOnBody_ = pressed.isValid() && !IsFixed(pressed.column(), pressed.row());
+    if (pressedOnBody_) {
+        QTableWidget::mousePressEvent(event);
+        return;
+    }
+    if (focusPolicy() & Qt::ClickFocus) setFocus(Qt::MouseFocusReason);
+    event->accept();
+}
+
+// A drag that started on a day cell selects up to the day cell nearest the
+// mouse, wherever the mouse goes; other drags select nothing.
+void TStringGrid::mouseMoveEvent(QMouseEvent* event) {
+    if (!(event->buttons() & Qt::LeftButton)) {
+        QTableWidget::mouseMoveEvent(event);
+        return;
+    }
+    if (!pressedOnBody_) return event->accept();
+    QMouseEvent clamped = ClampedToBody(*event);
+    QTableWidget::mouseMoveEvent(&clamped);
+}
+
+void TStringGrid::mouseReleaseEvent(QMouseEvent* event) {
+    const bool pressedOnBody = std::exchange(pressedOnBody_, false);
+    if (!pressedOnBody) return event->accept();
+    QMouseEvent clamped = ClampedToBody(*event);
+    QTableWidget::mouseReleaseEvent(&clamped);
 }
 
 void TStringGrid::ResetCells() {

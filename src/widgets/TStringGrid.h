@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMouseEvent>
 #include <QString>
 #include <QTableWidget>
 
@@ -11,6 +12,12 @@ namespace weekcal {
 // column is DefaultColWidth and each row DefaultRowHeight pixels wide, plus
 // a grid line of one pixel. A cell's text is drawn left-aligned, 2 pixels in
 // from the cell's left and top edges, and clipped to the cell.
+//
+// The current cell is always a cell that is not a heading: keys, typing and
+// the mouse never put it, or a selection, on a heading. While the grid has
+// the focus, the current cell keeps the normal colours and shows a dotted
+// focus frame, and the other selected cells are highlighted; without the
+// focus, every selected cell, the current one included, is highlighted.
 class TStringGrid : public QTableWidget {
     Q_OBJECT
     Q_PROPERTY(int ColCount READ ColCount WRITE SetColCount)
@@ -50,14 +57,32 @@ class TStringGrid : public QTableWidget {
     // its text as its name. A cell outside the grid is ignored.
     void SetCellDescription(int col, int row, const QString& description);
 
+  protected:
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    void setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags command) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(
+        const QModelIndex& index, const QEvent* event = nullptr) const override;
+    void keyboardSearch(const QString& search) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
   private:
+    // The cells that are not headings, in viewport coordinates.
+    QRect BodyRect() const;
+    // A copy of `event` at the nearest point inside BodyRect.
+    QMouseEvent ClampedToBody(const QMouseEvent& event) const;
+
     // Gives every cell an item with the flags of its kind and every header
-    // section an empty label, and puts the
-    // current cell on the first cell that is not a heading.
+    // section an empty label, and puts the current cell on the first cell
+    // that is not a heading.
     void ResetCells();
 
     int defaultColWidth_ = 64;
     int defaultRowHeight_ = 24;
+    // Whether the mouse button now held went down on a cell that is not a
+    // heading; a press anywhere else starts no selection.
+    bool pressedOnBody_ = false;
 };
 
 }  // namespace weekcal

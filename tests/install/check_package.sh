@@ -22,12 +22,12 @@ source "$tests/install/checks.sh"
 check_installed_tree "$work/root/usr"
 
 # Dependencies: the libraries the binary links (computed by dpkg-shlibdeps),
-# the Qt platform plugins and a font with Hangul; the toolkit's translations
-# are recommended.
+# the Qt platform plugins, DejaVu Sans for Latin letters and digits and a
+# font with Hangul; the toolkit's translations are recommended.
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 for needed in 'libc6 ' 'libstdc++6 ' 'libqt6core6 ' 'libqt6gui6 ' 'libqt6widgets6 ' \
-    'qt6-qpa-plugins' 'fonts-nanum | fonts-noto-cjk'; do
+    'qt6-qpa-plugins' 'fonts-dejavu-core' 'fonts-nanum | fonts-noto-cjk'; do
     case "$depends, " in
         *"$needed"*) ;;
         *) echo "missing dependency: $needed"; exit 1 ;;

@@ -1,0 +1,385 @@
+// Tests of the day grid in the real window on the offscreen platform: how
+// its cells look in each state of focus and selection, read from the
+// pixels, and which cells keys and the mouse can make current or selected.
+// The suite runs at scale 1 and again at QT_SCALE_FACTOR=2.
+
+#include <QApplication>
+#include <QBackingStore>
+#include <QtTest>
+#include <algorithm>
+#include <cmath>
+
+#include "ui/Unit1.h"
+#include "widgets/TApplication.h"
+
+using namespace weekcal;
+
+namespace {
+
+TStringGrid* Grid() {
+    return Form1->findChild<TStringGrid*>(QStringLiteral("StringGrid1"));
+}
+TButton* Dispaly() {
+    return Form1->findChild<TButton*>(QStringLiteral("Button1"));
+}
+
+// How far apart two colours are: the largest difference of a channel.
+int Distance(const QColor& a, const QColor& b) {
+    return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                     std::abs(a.blue() - b.blue())});
+}
+
+// What a cell shows, read from an image of the grid's viewport at any
+// device pixel ratio, sampled at each of the cell's logical pixels.
+struct CellLook {
+    QColor Background;        // inside the cell, away from its text and edges
+    int EdgePixels = 0;       // pixels along the cell's inner edge
+    int FramePixels = 0;      // of those, pixels of the frame colour
+    int OtherEdgePixels = 0;  // of those, pixels neither frame nor background
+    QColor Ink;               // the text area's pixel farthest from the background
+};
+
+CellLook LookOf(const QImage& image, const QRect& cell, const QColor& frame) {
+    const qreal ratio = image.devicePixelRatio();
+    const auto at = [&](int x, int y) {
+        return image.pixelColor(int(std::lround(x * ratio)), int(std::lround(y * ratio)));
+    };
+    CellLook look;
+    look.Background = at(cell.right() - 4, cell.bottom() - 4);
+    const auto edge = [&](int x, int y) {
+        const QColor colour = at(x, y);
+        ++look.EdgePixels;
+        if (colour == frame) {
+            ++look.FramePixels;
+        } else if (colour != look.Background) {
+            ++look.OtherEdgePixels;
+        }
+    };
+    for (int x = cell.left(); x <= cell.right(); ++x) {
+        edge(x, cell.top());
+        edge(x, cell.bottom());
+    }
+    for (int y = cell.top() + 1; y < cell.bottom(); ++y) {
+        edge(cell.left(), y);
+        edge(cell.right(), y);
+    }
+    look.Ink = look.Background;
+    const QRect text(cell.left() + 2, cell.top() + 2, cell.width() / 2, cell.height() - 6);
+    for (int y = text.top(); y <= text.bottom(); ++y) {
+        for (int x = text.left(); x <= text.right(); ++x) {
+            if (Distance(at(x, y), look.Background) > Distance(look.Ink, look.Background)) {
+                look.Ink = at(x, y);
+            }
+        }
+    }
+    return look;
+}
+
+// The grid's viewport as the screen shows it: the window's picture in its
+// backing store, which the offscreen platform shows as the screen, cut to
+// the viewport. Unlike grab(), which paints afresh, this shows a cell that
+// was not repainted after a change.
+QImage OnScreen(QWidget* viewport) {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    const QPaintDevice* store = Form1->backingStore()->paintDevice();
+    if (store->devType() != QInternal::Image) qFatal("the backing store is not an image");
+    const QImage& window = *static_cast<const QImage*>(store);
+    const qreal ratio = Form1->devicePixelRatio();
+    const QRect logical(viewport->mapTo(Form1, QPoint(0, 0)), viewport->size());
+    const QRect device(QPoint(int(logical.x() * ratio), int(logical.y() * ratio)),
+                       logical.size() * ratio);
+    QImage image = window.copy(device);
+    image.setDevicePixelRatio(ratio);
+    return image;
+}
+
+// A viewport point inside the cell at column `col`, row `row` of the grid's
+// layout of 48 x 24 pixel cells and 1 pixel lines, whether or not a cell is
+// there: column 8 and row 2 fall on the blank area beside and under the
+// cells.
+QPoint PointIn(int col, int row) {
+    return {col * 49 + 10, row * 25 + 10};
+}
+
+// The columns of the selected cells, all of which must be in row 1.
+QList<int> SelectedDayColumns() {
+    QList<int> columns;
+    for (const QTableWidgetItem* item : Grid()->selectedItems()) {
+        if (item->row() != 1) return {-1};
+        columns << item->column();
+    }
+    std::sort(columns.begin(), columns.end());
+    return columns;
+}
+
+QList<int> Columns(int first, int last) {
+    QList<int> columns;
+    for (int col = first; col <= last; ++col) columns << col;
+    return columns;
+}
+
+}  // namespace
+
+class GridTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init() {
+        Application->SetErrorPresenter([](const QString&, const QString& text) {
+            QFAIL(qPrintable(QStringLiteral("error box: ") + text));
+        });
+        Application->CreateForm(Form1);
+        Form1->show();
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        QCOMPARE(QApplication::focusWidget(), Grid());
+    }
+
+    void cleanup() {
+        delete Form1;
+        Form1 = nullptr;
+    }
+
+    // Each day cell in each state: 'F' the normal colours with the focus
+    // frame, 'H' highlighted, 'N' the normal colours without a frame.
+    void cellsShowFocusAndSelection_data() {
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<QString>("looks");
+        QTest::newRow("StartUp") << ""
+                                 << "FNNNNNN";
+        QTest::newRow("FocusOnAButton") << "button"
+                                        << "HNNNNNN";
+        QTest::newRow("FocusBackByTab") << "button tab"
+                                        << "FNNNNNN";
+        QTest::newRow("FocusBackByClick") << "button click3"
+                                          << "NNFNNNN";
+        QTest::newRow("KeyRangeFocused") << "end shiftLeft shiftLeft"
+                                         << "NNNNFHH";
+        QTest::newRow("KeyRangeUnfocused") << "end shiftLeft shiftLeft button"
+                                           << "NNNNHHH";
+        QTest::newRow("MouseRangeFocused") << "click2 shiftClick4"
+                                           << "NHHFNNN";
+        QTest::newRow("MouseRangeUnfocused") << "click2 shiftClick4 button"
+                                             << "NHHHNNN";
+        QTest::newRow("MouseRangeRefocused") << "click2 shiftClick4 button tab"
+                                             << "NHHFNNN";
+    }
+    void cellsShowFocusAndSelection() {
+        QFETCH(QString, steps);
+        QFETCH(QString, looks);
+        TStringGrid* grid = Grid();
+        Form1->Button1Click(nullptr);  // texts in the cells, focus unchanged
+        QWidget* viewport = grid->viewport();
+        const auto clickDay = [&](int col, Qt::KeyboardModifiers modifiers) {
+            QTest::mouseClick(viewport, Qt::LeftButton, modifiers, PointIn(col, 1));
+        };
+        for (const QString& step : steps.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            if (step == "button") {
+                QTest::mouseClick(Dispaly(), Qt::LeftButton);
+                QCOMPARE(QApplication::focusWidget(), Dispaly());
+            } else if (step == "tab") {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            } else if (step == "end") {
+                QTest::keyClick(grid, Qt::Key_End);
+            } else if (step == "shiftLeft") {
+                QTest::keyClick(grid, Qt::Key_Left, Qt::ShiftModifier);
+            } else if (step.startsWith("click")) {
+                clickDay(step.back().digitValue(), Qt::NoModifier);
+            } else if (step.startsWith("shiftClick")) {
+                clickDay(step.back().digitValue(), Qt::ShiftModifier);
+            } else {
+                QFAIL(qPrintable("unknown step " + step));
+            }
+        }
+        QCOMPARE(grid->hasFocus(), looks.contains(QLatin1Char('F')));
+
+        const QPalette& palette = grid->palette();
+        const QColor base = palette.color(QPalette::Base);
+        const QColor text = palette.color(QPalette::Text);
+        const QColor highlight = palette.color(QPalette::Highlight);
+        const QColor highlightedText = palette.color(QPalette::HighlightedText);
+        QVERIFY(Distance(base, highlight) > 64 && Distance(text, base) > 128);
+
+        // What the screen shows, and the grid painted afresh.
+        for (const QImage& image : {OnScreen(viewport), viewport->grab().toImage()}) {
+            QCOMPARE(image.devicePixelRatio(), Form1->devicePixelRatio());
+            for (int col = 1; col <= 7; ++col) {
+                const QChar expected = looks[col - 1];
+                const QRect cell = grid->visualRect(grid->model()->index(1, col));
+                const CellLook look = LookOf(image, cell, text);
+                const QString where = QStringLiteral("column %1, look %2, background %3")
+                                          .arg(col)
+                                          .arg(expected)
+                                          .arg(look.Background.name());
+                const bool highlighted = expected == QLatin1Char('H');
+                QVERIFY2(look.Background == (highlighted ? highlight : base), qPrintable(where));
+                // The text in its colour: its darkest (or, on the highlight,
+                // lightest) ink is nearer the text colour than the background.
+                const QColor ink = highlighted ? highlightedText : text;
+                QVERIFY2(Distance(look.Ink, ink) < Distance(look.Ink, look.Background),
+                         qPrintable(where));
+                QCOMPARE(look.OtherEdgePixels, 0);
+                if (expected == QLatin1Char('F')) {
+                    // A dotted frame: every other pixel of the inner edge.
+                    QVERIFY2(look.FramePixels >= look.EdgePixels / 2 - 2, qPrintable(where));
+                    QVERIFY2(look.FramePixels <= look.EdgePixels / 2 + 2, qPrintable(where));
+                } else {
+                    QVERIFY2(look.FramePixels == 0, qPrintable(where));
+                }
+            }
+        }
+    }
+
+    // The frame and the highlight cover the cell and no more: the headings
+    // and the grid lines beside the current cell keep their colours.
+    void focusFrameStaysInsideItsCell() {
+        TStringGrid* grid = Grid();
+        const QImage image = grid->viewport()->grab().toImage();
+        const qreal ratio = image.devicePixelRatio();
+        const QRect cell = grid->visualRect(grid->model()->index(1, 1));
+        const auto at = [&](int x, int y) {
+            return image.pixelColor(int(x * ratio), int(y * ratio));
+        };
+        const QColor line = at(cell.right() + 1, cell.center().y());
+        QCOMPARE(at(cell.left() - 1, cell.center().y()), line);
+        QCOMPARE(at(cell.center().x(), cell.top() - 1), line);
+        QCOMPARE(at(cell.center().x(), cell.bottom() + 1), line);
+        QCOMPARE(at(cell.right() - 4, cell.top() - 4), grid->palette().color(QPalette::Button));
+    }
+
+    // Keys and the mouse never make a heading current or selected. Each
+    // case starts with the week shown, the focused grid's current cell on
+    // day column `start` and only that cell selected; `at` and `to` are
+    // (column, row) places of the grid's layout.
+    void currentCellStaysOnTheDays_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<QPoint>("to");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("current");
+        QTest::addColumn<QList<int>>("selected");
+        const int none = int(Qt::NoModifier);
+        const int shift = int(Qt::ShiftModifier);
+        const int control = int(Qt::ControlModifier);
+        const QPoint nowhere;
+        const auto key = [&](const char* name, Qt::Key pressed, int modifiers, int start,
+                             int current, QList<int> selected) {
+            QTest::newRow(name) << "key" << int(pressed) << modifiers << nowhere << nowhere << start
+                                << current << selected;
+        };
+        key("Up", Qt::Key_Up, none, 3, 3, {3});
+        key("CtrlUp", Qt::Key_Up, control, 3, 3, {3});
+        key("Home", Qt::Key_Home, none, 3, 1, {1});
+        key("CtrlHome", Qt::Key_Home, control, 3, 1, {1});
+        key("PageUp", Qt::Key_PageUp, none, 3, 3, {3});
+        key("LeftInFirstColumn", Qt::Key_Left, none, 1, 1, {1});
+        key("ShiftUp", Qt::Key_Up, shift, 3, 3, {3});
+        key("ShiftLeftInFirstColumn", Qt::Key_Left, shift, 1, 1, {1});
+        key("ShiftHome", Qt::Key_Home, shift, 3, 1, Columns(1, 3));
+        key("ShiftCtrlHome", Qt::Key_Home, shift | control, 3, 1, Columns(1, 3));
+        key("ShiftPageUp", Qt::Key_PageUp, shift, 3, 3, {3});
+        key("CtrlA", Qt::Key_A, control, 3, 3, Columns(1, 7));
+        // Keys that stay on the days move as in any table.
+        key("Right", Qt::Key_Right, none, 3, 4, {4});
+        key("End", Qt::Key_End, none, 3, 7, {7});
+        key("ShiftRight", Qt::Key_Right, shift, 3, 4, Columns(3, 4));
+        key("Down", Qt::Key_Down, none, 3, 3, {3});
+        // With Ctrl the selection follows the current cell as without it.
+        key("CtrlRight", Qt::Key_Right, control, 3, 4, {4});
+        key("CtrlEnd", Qt::Key_End, control, 3, 7, {7});
+        key("CtrlSpace", Qt::Key_Space, control, 3, 3, {3});
+
+        // Typing the first letter of a heading does not search for it.
+        QTest::newRow("TypeAHeadingsLetter")
+            << "type" << 0 << none << nowhere << nowhere << 1 << 1 << QList<int>{1};
+
+        const auto mouse = [&](const char* name, const char* action, int modifiers, QPoint at,
+                               QPoint to, int current, QList<int> selected) {
+            QTest::newRow(name) << action << 0 << modifiers << at << to << 3 << current << selected;
+        };
+        mouse("ClickDayHeading", "click", none, {5, 0}, nowhere, 3, {3});
+        mouse("ClickDateHeading", "click", none, {0, 1}, nowhere, 3, {3});
+        mouse("ClickCorner", "click", none, {0, 0}, nowhere, 3, {3});
+        mouse("ShiftClickDayHeading", "click", shift, {6, 0}, nowhere, 3, {3});
+        mouse("CtrlClickDayHeading", "click", control, {6, 0}, nowhere, 3, {3});
+        mouse("DoubleClickDayHeading", "doubleClick", none, {5, 0}, nowhere, 3, {3});
+        mouse("ClickBesideTheCells", "click", none, {8, 1}, nowhere, 3, {3});
+        mouse("ClickUnderTheCells", "click", none, {4, 2}, nowhere, 3, {3});
+        mouse("DragOntoDayHeading", "drag", none, {3, 1}, {5, 0}, 5, Columns(3, 5));
+        mouse("DragOntoDateHeading", "drag", none, {3, 1}, {0, 1}, 1, Columns(1, 3));
+        mouse("DragOntoCorner", "drag", none, {3, 1}, {0, 0}, 1, Columns(1, 3));
+        mouse("DragBesideTheCells", "drag", none, {3, 1}, {8, 1}, 7, Columns(3, 7));
+        mouse("DragUnderTheCells", "drag", none, {3, 1}, {5, 2}, 5, Columns(3, 5));
+        mouse("DragFromDayHeading", "drag", none, {2, 0}, {5, 1}, 3, {3});
+        mouse("DragFromBesideTheCells", "drag", none, {8, 1}, {5, 1}, 3, {3});
+        // The mouse on the days selects as in any table.
+        mouse("ClickDay", "click", none, {5, 1}, nowhere, 5, {5});
+        mouse("ShiftClickDay", "click", shift, {6, 1}, nowhere, 6, Columns(3, 6));
+        mouse("DragOverDays", "drag", none, {2, 1}, {4, 1}, 4, Columns(2, 4));
+    }
+    void currentCellStaysOnTheDays() {
+        QFETCH(QString, action);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QPoint, at);
+        QFETCH(QPoint, to);
+        QFETCH(int, start);
+        QFETCH(int, current);
+        QFETCH(QList<int>, selected);
+        TStringGrid* grid = Grid();
+        QWidget* viewport = grid->viewport();
+        Form1->Button1Click(nullptr);
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, PointIn(start, 1));
+        QCOMPARE(SelectedDayColumns(), QList<int>{start});
+
+        const auto mods = Qt::KeyboardModifiers(modifiers);
+        const QPoint from = PointIn(at.x(), at.y());
+        if (action == "key") {
+            QTest::keyClick(grid, Qt::Key(key), mods);
+        } else if (action == "type") {
+            // 일 heads column 1, where a search from the day below would
+            // wrap round to it.
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier,
+                            QStringLiteral("일"));
+            QApplication::sendEvent(grid, &press);
+        } else if (action == "click") {
+            QTest::mouseClick(viewport, Qt::LeftButton, mods, from);
+        } else if (action == "doubleClick") {
+            QTest::mouseDClick(viewport, Qt::LeftButton, mods, from);
+        } else if (action == "drag") {
+            const QPoint end = PointIn(to.x(), to.y());
+            QTest::mousePress(viewport, Qt::LeftButton, mods, from);
+            QTest::mouseMove(viewport, (from + end) / 2);
+            QTest::mouseMove(viewport, end);
+            QTest::mouseRelease(viewport, Qt::LeftButton, mods, end);
+        }
+        QCOMPARE(grid->currentRow(), 1);
+        QCOMPARE(grid->currentColumn(), current);
+        QCOMPARE(SelectedDayColumns(), selected);
+        QCOMPARE(QApplication::focusWidget(), grid);
+    }
+
+    // A click on a heading while another control has the focus brings the
+    // focus to the grid, and leaves its current cell where it was.
+    void clickOnAHeadingFocusesTheGrid() {
+        TStringGrid* grid = Grid();
+        QTest::mouseClick(Dispaly(), Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), Dispaly());
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, PointIn(4, 0));
+        QCOMPARE(QApplication::focusWidget(), grid);
+        QCOMPARE(grid->currentRow(), 1);
+        QCOMPARE(grid->currentColumn(), 1);
+    }
+};
+
+int main(int argc, char** argv) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    TApplication application(argc, argv);
+    GridTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "GridTest.moc"

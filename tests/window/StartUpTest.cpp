@@ -1,0 +1,382 @@
+// Tests of what start-up decides from the machine it runs on: whether
+// there is a display to open, where the window goes on the screen, the
+// language of Qt's own texts and the faces of the window's text. Runs on
+// the offscreen platform; ctest runs it also under a Korean locale and on
+// a small screen at scales 1, 1.5 and 2.
+
+#include <sys/resource.h>
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QProcess>
+#include <QRawFont>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTextLayout>
+#include <QTimer>
+#include <QtTest>
+#include <csignal>
+
+#include "ui/Unit1.h"
+#include "widgets/DisplayCheck.h"
+#include "widgets/TApplication.h"
+
+using namespace weekcal;
+
+namespace {
+
+bool UnderKoreanLocale() {
+    return QLocale().language() == QLocale::Korean;
+}
+
+// A menu entry or button text without its mnemonic ("&Copy", "복사(&C)")
+// and without the shortcut shown after a tab.
+QString Plain(QString text) {
+    text = text.section(QLatin1Char('\t'), 0, 0);
+    text.remove(QRegularExpression(QStringLiteral("\\(&.\\)")));
+    text.remove(QLatin1Char('&'));
+    return text.trimmed();
+}
+
+QStringList ContextMenuOfAnEdit() {
+    auto* edit = Form1->findChild<QLineEdit*>(QStringLiteral("Edt_Year"));
+    std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
+    QStringList entries;
+    for (const QAction* action : menu->actions()) {
+        if (!action->isSeparator()) entries << Plain(action->text());
+    }
+    return entries;
+}
+
+// The text of the real error box's one button.
+QString ErrorBoxButton() {
+    QString text;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        text = Plain(box->buttons().value(0)->text());
+        box->accept();
+    });
+    TApplication::MessageBoxPresenter(QStringLiteral("weekcal"), QStringLiteral("text."));
+    return text;
+}
+
+// The family of the font each character of `text` is drawn with, as laid
+// out in `font`.
+QStringList FacesOf(const QString& text, const QFont& font) {
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    QStringList faces;
+    for (int i = 0; i < text.size(); ++i) {
+        const QList<QGlyphRun> runs = layout.glyphRuns(i, 1);
+        faces << (runs.isEmpty() ? QString() : runs.first().rawFont().familyName());
+    }
+    return faces;
+}
+
+// Runs the built program with `environment` only (PATH and HOME added) in
+// an empty directory with core dumps allowed as far as the hard limit lets;
+// waits for it to end.
+struct Run {
+    int Status = -1;
+    QProcess::ExitStatus Exit = QProcess::CrashExit;
+    QByteArray Error;
+    QStringList FilesLeft;
+};
+
+Run RunProgram(const QStringList& arguments, const QStringList& environment) {
+    QTemporaryDir directory;
+    QProcess program;
+    program.setWorkingDirectory(directory.path());
+    QStringList variables = environment;
+    variables << "PATH=" + qEnvironmentVariable("PATH") << "HOME=" + QDir::homePath();
+    program.setEnvironment(variables);
+    program.setChildProcessModifier([] {
+        rlimit limit{};
+        if (getrlimit(RLIMIT_CORE, &limit) == 0) {
+            limit.rlim_cur = limit.rlim_max;
+            setrlimit(RLIMIT_CORE, &limit);
+        }
+    });
+    program.start(QStringLiteral(WEEKCAL_PROGRAM), arguments);
+    Run run;
+    if (!program.waitForFinished(120000)) return run;  // hang guard only
+    run.Status = program.exitCode();
+    run.Exit = program.exitStatus();
+    run.Error = program.readAllStandardError();
+    run.FilesLeft = QDir(directory.path()).entryList(QDir::Files | QDir::NoDotAndDotDot);
+    return run;
+}
+
+}  // namespace
+
+class StartUpTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init() {
+        Application->CreateForm(Form1);
+        Form1->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+    }
+
+    void cleanup() {
+        delete Form1;
+        Form1 = nullptr;
+    }
+
+    // Qt's platform choice, and what each needs to open a display.
+    void displayNeededByThePlatformChoice_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("qtQpaPlatform");
+        QTest::addColumn<QStringList>("set");
+        QTest::addColumn<QString>("missing");
+        const QString none = QStringLiteral("<unset>");
+        const QStringList nothing;
+        QTest::newRow("DefaultWithNothing")
+            << nothing << none << nothing << "DISPLAY and WAYLAND_DISPLAY are not set";
+        QTest::newRow("DefaultWithX") << nothing << none << QStringList{"DISPLAY"} << "";
+        QTest::newRow("DefaultWithWayland")
+            << nothing << none << QStringList{"WAYLAND_DISPLAY"} << "";
+        QTest::newRow("EmptyVariableIsDefault")
+            << nothing << "" << nothing << "DISPLAY and WAYLAND_DISPLAY are not set";
+        QTest::newRow("Offscreen") << nothing << "offscreen" << nothing << "";
+        QTest::newRow("OffscreenWithOptions")
+            << nothing << "offscreen:configfile=/tmp/screens.json" << nothing << "";
+        QTest::newRow("Minimal") << nothing << "minimal" << nothing << "";
+        QTest::newRow("Vnc") << nothing << "vnc" << nothing << "";
+        QTest::newRow("XWithoutDisplay") << nothing << "xcb" << nothing << "DISPLAY is not set";
+        QTest::newRow("XWithOnlyWayland")
+            << nothing << "xcb" << QStringList{"WAYLAND_DISPLAY"} << "DISPLAY is not set";
+        QTest::newRow("XWithDisplay") << nothing << "xcb" << QStringList{"DISPLAY"} << "";
+        QTest::newRow("WaylandWithoutDisplay")
+            << nothing << "wayland" << QStringList{"DISPLAY"} << "WAYLAND_DISPLAY is not set";
+        QTest::newRow("WaylandEglWithDisplay")
+            << nothing << "wayland-egl" << QStringList{"WAYLAND_DISPLAY"} << "";
+        QTest::newRow("WaylandWithSocket")
+            << nothing << "wayland" << QStringList{"WAYLAND_SOCKET"} << "";
+        QTest::newRow("ListWithNeither")
+            << nothing << "wayland;xcb" << nothing << "WAYLAND_DISPLAY and DISPLAY are not set";
+        QTest::newRow("ListWithX") << nothing << "wayland;xcb" << QStringList{"DISPLAY"} << "";
+        QTest::newRow("ListEndingInOffscreen") << nothing << "xcb;offscreen" << nothing << "";
+        QTest::newRow("ListRepeatingX")
+            << nothing << "xcb:nograb;xcb" << nothing << "DISPLAY is not set";
+        QTest::newRow("ArgumentOverVariable")
+            << QStringList{"-platform", "offscreen"} << "xcb" << nothing << "";
+        QTest::newRow("DoubleDashArgument")
+            << QStringList{"--platform", "offscreen"} << none << nothing << "";
+        QTest::newRow("ArgumentNeedingX")
+            << QStringList{"-platform", "xcb"} << "offscreen" << nothing << "DISPLAY is not set";
+        QTest::newRow("LastArgumentWins")
+            << QStringList{"-platform", "offscreen", "-platform", "xcb"} << none << nothing
+            << "DISPLAY is not set";
+        QTest::newRow("PlatformWithoutValue") << QStringList{"-platform"} << none << nothing
+                                              << "DISPLAY and WAYLAND_DISPLAY are not set";
+        QTest::newRow("DisplayArgumentForX")
+            << QStringList{"-display", ":3"} << "xcb" << nothing << "";
+        QTest::newRow("DisplayArgumentIsNotWayland") << QStringList{"-display", ":3"} << "wayland"
+                                                     << nothing << "WAYLAND_DISPLAY is not set";
+        QTest::newRow("OtherArguments") << QStringList{"-style", "fusion", "x"} << none << nothing
+                                        << "DISPLAY and WAYLAND_DISPLAY are not set";
+    }
+    void displayNeededByThePlatformChoice() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, qtQpaPlatform);
+        QFETCH(QStringList, set);
+        QFETCH(QString, missing);
+        std::vector<QByteArray> storage{QByteArray("weekcal")};
+        for (const QString& argument : arguments) storage.push_back(argument.toUtf8());
+        std::vector<const char*> argv;
+        for (const QByteArray& argument : storage) argv.push_back(argument.constData());
+        const QByteArray variable = qtQpaPlatform.toUtf8();
+        const PlatformChoice choice = ReadPlatformChoice(
+            int(argv.size()), argv.data(), qtQpaPlatform == "<unset>" ? nullptr : variable.data());
+        const std::string found =
+            MissingDisplay(choice, [&](const char* name) { return set.contains(name); });
+        QCOMPARE(QString::fromStdString(found), missing);
+    }
+
+    // With nothing to open, the program says so in one line and ends with
+    // status 1: no abort and no core file.
+    void noDisplayEndsWithOneLineAndStatusOne() {
+        const Run run = RunProgram({}, {});
+        QCOMPARE(run.Exit, QProcess::NormalExit);
+        QCOMPARE(run.Status, 1);
+        QCOMPARE(run.Error, QByteArray("weekcal: cannot open a display (DISPLAY and "
+                                       "WAYLAND_DISPLAY are not set)\n"));
+        QCOMPARE(run.FilesLeft, QStringList());
+
+        const Run x = RunProgram({}, {"QT_QPA_PLATFORM=xcb"});
+        QCOMPARE(x.Status, 1);
+        QCOMPARE(x.Error, QByteArray("weekcal: cannot open a display (DISPLAY is not set)\n"));
+        QCOMPARE(x.FilesLeft, QStringList());
+    }
+
+    // DISPLAY names a display that is not there (here an X socket path in
+    // an empty directory): Qt says why, and the program ends with status 1
+    // instead of Qt's abort.
+    void unreachableDisplayEndsWithStatusOne() {
+        QTemporaryDir nowhere;
+        const Run run = RunProgram({}, {"DISPLAY=" + nowhere.path() + "/none:0"});
+        QCOMPARE(run.Exit, QProcess::NormalExit);
+        QCOMPARE(run.Status, 1);
+        QVERIFY2(run.Error.contains("could not connect to display"), run.Error.constData());
+        QVERIFY2(run.Error.endsWith("weekcal: cannot open a display (Qt could not start its "
+                                    "platform)\n"),
+                 run.Error.constData());
+        QCOMPARE(run.FilesLeft, QStringList());
+    }
+
+    // A platform that needs no display still starts: the program gets as far
+    // as loading the offscreen platform and then runs until it is ended.
+    void platformWithoutDisplayStillStarts_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("environment");
+        QTest::newRow("Variable") << QStringList() << QStringList{"QT_QPA_PLATFORM=offscreen"};
+        QTest::newRow("Argument") << QStringList{"-platform", "offscreen"} << QStringList();
+    }
+    void platformWithoutDisplayStillStarts() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, environment);
+        QTemporaryDir directory;
+        QProcess program;
+        program.setWorkingDirectory(directory.path());
+        program.setEnvironment(environment + QStringList{"QT_DEBUG_PLUGINS=1"});
+        program.setProcessChannelMode(QProcess::MergedChannels);
+        program.start(QStringLiteral(WEEKCAL_PROGRAM), arguments);
+        QByteArray output;
+        const QByteArray loaded("libqoffscreen.so");
+        while (!output.contains("loaded library") || !output.contains(loaded)) {
+            if (program.state() == QProcess::NotRunning) break;
+            program.waitForReadyRead(120000);  // hang guard only
+            output += program.readAll();
+        }
+        QCOMPARE(program.state(), QProcess::Running);
+        program.terminate();
+        QVERIFY(program.waitForFinished(120000));
+        QVERIFY(!output.contains("cannot open a display"));
+    }
+
+    // The stored position is kept when the window fits there; otherwise
+    // the window moves just far enough to be fully visible.
+    void fittedPosition_data() {
+        QTest::addColumn<QRect>("frame");
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QPoint>("position");
+        const QRect screen(0, 0, 1280, 800);
+        QTest::newRow("Fits") << QRect(431, 272, 468, 191) << screen << QPoint(431, 272);
+        QTest::newRow("TouchesBottomRight")
+            << QRect(812, 609, 468, 191) << screen << QPoint(812, 609);
+        QTest::newRow("OnePixelPastRight")
+            << QRect(813, 609, 468, 191) << screen << QPoint(812, 609);
+        QTest::newRow("OnePixelPastBottom")
+            << QRect(812, 610, 468, 191) << screen << QPoint(812, 609);
+        QTest::newRow("PastRightAtScale1.5")
+            << QRect(431, 272, 468, 191) << QRect(0, 0, 853, 533) << QPoint(385, 272);
+        QTest::newRow("PastRightAndBottomAtScale2")
+            << QRect(431, 272, 468, 191) << QRect(0, 0, 640, 400) << QPoint(172, 209);
+        QTest::newRow("PastLeftAndTop") << QRect(-50, -10, 468, 191) << screen << QPoint(0, 0);
+        QTest::newRow("UnderATopPanel")
+            << QRect(431, 10, 468, 191) << QRect(0, 30, 1280, 770) << QPoint(431, 30);
+        QTest::newRow("BesideALeftPanel")
+            << QRect(20, 272, 468, 191) << QRect(48, 0, 1232, 800) << QPoint(48, 272);
+        QTest::newRow("SecondScreen")
+            << QRect(2200, 700, 468, 191) << QRect(1280, 0, 1024, 768) << QPoint(1836, 577);
+        QTest::newRow("ExactlyAsWide")
+            << QRect(10, 10, 468, 191) << QRect(0, 0, 468, 400) << QPoint(0, 10);
+        QTest::newRow("WiderThanTheScreen")
+            << QRect(100, 100, 468, 191) << QRect(0, 0, 400, 300) << QPoint(0, 100);
+        QTest::newRow("TallerThanTheScreen")
+            << QRect(100, 100, 468, 191) << QRect(0, 0, 1280, 150) << QPoint(100, 0);
+        QTest::newRow("LargerThanAnOffsetScreen")
+            << QRect(-900, 900, 468, 191) << QRect(-400, 20, 400, 150) << QPoint(-400, 20);
+    }
+    void fittedPosition() {
+        QFETCH(QRect, frame);
+        QFETCH(QRect, available);
+        QFETCH(QPoint, position);
+        QCOMPARE(TForm::FittedPosition(frame, available), position);
+    }
+
+    // On a screen of 1280 x 800 device pixels (ctest's
+    // window_placement_* runs, where the offscreen platform draws no window
+    // frame) the window is fully visible at every scale: at its stored place
+    // where it fits, else moved just far enough.
+    void windowIsFullyOnTheSmallScreen() {
+        const QScreen* screen = Form1->screen();
+        const qreal scale = screen->devicePixelRatio();
+        if (screen->geometry().size() * scale != QSize(1280, 800)) {
+            QSKIP("runs on the 1280 x 800 screen of the window_placement tests");
+        }
+        // The frame is settled once the window is on the screen: the check
+        // for it runs after the first paint.
+        QTRY_VERIFY_WITH_TIMEOUT(screen->availableGeometry().contains(Form1->frameGeometry()),
+                                 60000);  // hang guard only
+        const QPoint expected = scale == 1.0   ? QPoint(431, 272)
+                                : scale == 1.5 ? QPoint(853 - 468, 272)
+                                : scale == 2.0 ? QPoint(640 - 468, 400 - 191)
+                                               : QPoint(-1, -1);
+        QCOMPARE(Form1->frameGeometry(), QRect(expected, QSize(468, 191)));
+    }
+
+    // Qt's own texts follow the user's language: Korean under a Korean
+    // locale (ctest's *_korean run), English otherwise.
+    void toolkitTextsFollowTheUsersLanguage() {
+        const QStringList menu = ContextMenuOfAnEdit();
+        if (UnderKoreanLocale()) {
+            QVERIFY2(menu.contains(QStringLiteral("복사")), qPrintable(menu.join(',')));
+            QVERIFY2(menu.contains(QStringLiteral("모두 선택")), qPrintable(menu.join(',')));
+            QCOMPARE(ErrorBoxButton(), QStringLiteral("확인"));
+        } else if (QLocale().language() == QLocale::English || QLocale().language() == QLocale::C) {
+            QVERIFY2(menu.contains(QStringLiteral("Copy")), qPrintable(menu.join(',')));
+            QVERIFY2(menu.contains(QStringLiteral("Select All")), qPrintable(menu.join(',')));
+            QCOMPARE(ErrorBoxButton(), QStringLiteral("OK"));
+        } else {
+            QSKIP("runs under a Korean or an English locale");
+        }
+    }
+
+    // Without Qt's translations installed the texts stay English.
+    void withoutTranslationsTheToolkitSpeaksEnglish() {
+        QTemporaryDir empty;
+        QVERIFY(!Application->LoadToolkitTranslations(empty.path()));
+        const QStringList menu = ContextMenuOfAnEdit();
+        QVERIFY2(menu.contains(QStringLiteral("Copy")), qPrintable(menu.join(',')));
+        QCOMPARE(ErrorBoxButton(), QStringLiteral("OK"));
+        Application->LoadToolkitTranslations(QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        if (UnderKoreanLocale()) QVERIFY(ContextMenuOfAnEdit().contains(QStringLiteral("복사")));
+    }
+
+    // Latin letters and digits come from one Latin face under every locale;
+    // Hangul from a font that has it. The window's 8-point size stays.
+    void latinAndHangulComeFromTheirOwnFaces() {
+        const QFont font = Form1->findChild<QLineEdit*>(QStringLiteral("Edt_Year"))->font();
+        QCOMPARE(font.pointSize(), 8);
+        const QString text = QStringLiteral("2008년 Dispaly");
+        const QStringList faces = FacesOf(text, font);
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text[i] == QLatin1Char(' ')) continue;
+            if (text[i].script() == QChar::Script_Hangul) {
+                QVERIFY2(faces[i] != QStringLiteral("DejaVu Sans"), qPrintable(faces[i]));
+                QVERIFY(QRawFont::fromFont(QFont(faces[i])).supportsCharacter(text[i]));
+            } else {
+                QCOMPARE(faces[i], QStringLiteral("DejaVu Sans"));
+            }
+        }
+    }
+};
+
+int main(int argc, char** argv) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    TApplication application(argc, argv);
+    StartUpTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "StartUpTest.moc"
