@@ -12,6 +12,7 @@
 #include <QtTest>
 #include <vector>
 
+#include "HangGuard.h"
 #include "ui/Unit1.h"
 #include "widgets/TApplication.h"
 
@@ -99,7 +100,7 @@ class AccessibilityTest : public QObject {
         Application->SetErrorPresenter([this](const QString&, const QString&) { ++errorBoxes_; });
         Application->CreateForm(Form1);
         Form1->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        QVERIFY(QTest::qWaitForWindowExposed(Form1, kHangGuardMs));
         // No window manager activates the window on the virtual display.
         QApplication::setActiveWindow(Form1);
         QCOMPARE(QApplication::activeWindow(), Form1);

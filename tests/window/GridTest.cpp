@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "HangGuard.h"
 #include "ui/Unit1.h"
 #include "widgets/TApplication.h"
 
@@ -132,7 +133,7 @@ class GridTest : public QObject {
         });
         Application->CreateForm(Form1);
         Form1->show();
-        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        QVERIFY(QTest::qWaitForWindowActive(Form1, kHangGuardMs));
         QCOMPARE(QApplication::focusWidget(), Grid());
     }
 

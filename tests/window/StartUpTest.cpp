@@ -21,6 +21,7 @@
 #include <QtTest>
 #include <csignal>
 
+#include "HangGuard.h"
 #include "ui/Unit1.h"
 #include "widgets/DisplayCheck.h"
 #include "widgets/TApplication.h"
@@ -106,7 +107,7 @@ Run RunProgram(const QStringList& arguments, const QStringList& environment) {
     });
     program.start(QStringLiteral(WEEKCAL_PROGRAM), arguments);
     Run run;
-    if (!program.waitForFinished(120000)) return run;  // hang guard only
+    if (!program.waitForFinished(kHangGuardMs)) return run;
     run.Status = program.exitCode();
     run.Exit = program.exitStatus();
     run.Error = program.readAllStandardError();
@@ -123,7 +124,7 @@ class StartUpTest : public QObject {
     void init() {
         Application->CreateForm(Form1);
         Form1->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        QVERIFY(QTest::qWaitForWindowExposed(Form1, kHangGuardMs));
     }
 
     void cleanup() {
@@ -254,12 +255,12 @@ class StartUpTest : public QObject {
         const QByteArray loaded("libqoffscreen.so");
         while (!output.contains("loaded library") || !output.contains(loaded)) {
             if (program.state() == QProcess::NotRunning) break;
-            program.waitForReadyRead(120000);  // hang guard only
+            program.waitForReadyRead(kHangGuardMs);
             output += program.readAll();
         }
         QCOMPARE(program.state(), QProcess::Running);
         program.terminate();
-        QVERIFY(program.waitForFinished(120000));
+        QVERIFY(program.waitForFinished(kHangGuardMs));
         QVERIFY(!output.contains("cannot open a display"));
     }
 

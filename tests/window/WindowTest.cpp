@@ -17,16 +17,13 @@
 #include <string_view>
 #include <vector>
 
+#include "HangGuard.h"
 #include "ui/Unit1.h"
 #include "widgets/TApplication.h"
 
 using namespace weekcal;
 
 namespace {
-
-// Waits end as soon as what they wait for has happened; the limit only stops
-// a run that hangs, far above any healthy wait on a busy machine.
-constexpr int kHangGuardMs = 300'000;
 
 struct ErrorBox {
     QString Caption;
