@@ -1,10 +1,10 @@
 #include "widgets/Accessibility.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QApplication>
-#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QPointer>
@@ -14,7 +14,6 @@
 
 #include "widgets/TEdit.h"
 #include "widgets/TForm.h"
-#include "widgets/TStringGrid.h"
 
 namespace weekcal {
 
@@ -122,39 +121,21 @@ QAccessibleInterface* Factory(const QString&, QObject* object) {
     return nullptr;
 }
 
-// Tells that the grid's current cell has the focus. Qt tells this when the
-// current cell changes while the grid has the focus, but not when the grid
+// Tells that the view's current cell has the focus. Qt tells this when the
+// current cell changes while the view has the focus, but not when the view
 // takes the focus; then a screen reader would read the table alone.
-void FocusCurrentCell(TStringGrid* grid) {
-    if (!grid->hasFocus() || !QAccessible::isActive()) return;
-    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid);
+void FocusCurrentCell(QAbstractItemView* view) {
+    if (!view->hasFocus() || !QAccessible::isActive()) return;
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(view);
     if (!table || !table->tableInterface()) return;
-    const QModelIndex current = grid->currentIndex();
+    const QModelIndex current = view->currentIndex();
     if (!current.isValid()) return;
     QAccessibleInterface* cell = table->tableInterface()->cellAt(current.row(), current.column());
     if (!cell) return;
-    QAccessibleEvent event(grid, QAccessible::Focus);
+    QAccessibleEvent event(view, QAccessible::Focus);
     event.setChild(table->indexOfChild(cell));
     QAccessible::updateAccessibility(&event);
 }
-
-// Watches the focus entering a grid. Qt tells screen readers of the grid's
-// focus after the grid has handled its focus-in event, so the cell's focus
-// is told one turn of the event loop later, after the grid's.
-class GridFocusFilter : public QObject {
-  public:
-    using QObject::QObject;
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::FocusIn) {
-            if (auto* grid = qobject_cast<TStringGrid*>(watched)) {
-                QTimer::singleShot(0, grid, [grid] { FocusCurrentCell(grid); });
-            }
-        }
-        return false;
-    }
-};
 
 // The update handler that was installed before DropSelectionEvents.
 QAccessible::UpdateHandler outerUpdateHandler = nullptr;
@@ -238,7 +219,10 @@ void InstallAccessibility() {
     if (installed) return;
     installed = true;
     QAccessible::installFactory(Factory);
-    qApp->installEventFilter(new GridFocusFilter(qApp));
+}
+
+void TellFocusedCellLater(QAbstractItemView* view) {
+    QTimer::singleShot(0, view, [view] { FocusCurrentCell(view); });
 }
 
 void WithoutSelectionEvents(const std::function<void()>& action) {

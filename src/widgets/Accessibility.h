@@ -5,17 +5,25 @@
 // its text as one run of attributes and keeps quiet about the selection it
 // loses with the focus; the grid names each cell's column and row by its
 // heading texts and, when it takes the focus, passes the focus on to its
-// current cell; and the result of an action can be spoken without moving
+// current cell (TellFocusedCellLater); and the result of an action can be spoken without moving
 // the focus.
 
+#include <QAbstractItemView>
 #include <QString>
 #include <functional>
 
 namespace weekcal {
 
-// Installs the accessible interfaces and the event filter behind the
-// above. Needs the QApplication; calling it again changes nothing.
+// Installs the accessible interfaces behind the above. Needs the
+// QApplication; calling it again changes nothing.
 void InstallAccessibility();
+
+// Tells screen readers that the current cell of `view`, which has just
+// taken the focus, has the focus. Qt tells of the view's own focus only
+// after its focus-in event has been handled, so the cell's focus is told
+// one turn of the event loop later, after the view's; by then the view may
+// have lost the focus again, and then nothing is told.
+void TellFocusedCellLater(QAbstractItemView* view);
 
 // Runs `action` without telling screen readers of the selection changes of
 // edits that it makes. Qt selects an edit's whole text when the edit takes

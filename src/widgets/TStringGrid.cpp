@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "widgets/Accessibility.h"
+
 namespace weekcal {
 
 namespace {
@@ -192,6 +194,13 @@ QItemSelectionModel::SelectionFlags TStringGrid::selectionCommand(const QModelIn
 // Typing letters does not search the cells: the grid's cells are not
 // edited, and a search could land on a heading.
 void TStringGrid::keyboardSearch(const QString&) {}
+
+// Screen readers hear the current cell, with its full date, after the
+// grid's name when the grid takes the focus.
+void TStringGrid::focusInEvent(QFocusEvent* event) {
+    QTableWidget::focusInEvent(event);
+    TellFocusedCellLater(this);
+}
 
 // A press on a heading or outside the cells only focuses the grid.
 void TStringGrid::mousePressEvent(QMouseEvent* event) {
