@@ -21,11 +21,14 @@ install(FILES ${packaging_dir}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # Manual pages and changelog, compressed as Debian installs them: gzip at
 # its best, without the name and time of the source (-n), so that the
-# result depends on the content alone.
+# result depends on the content alone. Ninja makes an output's folder by
+# itself and Make does not, so the command makes it.
 set(compressed_docs)
 foreach(doc IN ITEMS man/weekcal.1 man/ko/weekcal.1 changelog)
   set(output ${CMAKE_CURRENT_BINARY_DIR}/packaging/${doc}.gz)
+  cmake_path(GET output PARENT_PATH output_dir)
   add_custom_command(OUTPUT ${output}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${output_dir}
     COMMAND sh -c "gzip -9nc \"$1\" >\"$2\"" sh ${packaging_dir}/${doc} ${output}
     DEPENDS ${packaging_dir}/${doc}
     COMMENT "Compressing ${doc}" VERBATIM)

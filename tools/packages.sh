@@ -22,7 +22,7 @@ TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev libxcb1-dev clang-format
     dbus at-spi2-core python3-gi gir1.2-atspi-2.0 qt6-translations-l10n
     orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng openbox xdotool)
 # What the fuzzers need: Clang and its libFuzzer runtime.
-FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
+FUZZ_PACKAGES=(clang libclang-rt-dev)
 # What bench/run.sh needs on top: the start-up probe's X client library, the
 # virtual display, and the session bus it measures start-up with.
 BENCH_PACKAGES=(libbenchmark-dev libxcb1-dev xvfb dbus-daemon)

@@ -93,7 +93,9 @@ class AccessibilityTest : public QObject {
   private slots:
     // The bridge switches on once it has reached the accessibility bus,
     // which starts on demand; the limit is only a hang guard.
-    void initTestCase() { QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 60000); }
+    void initTestCase() {
+        QVERIFY(QTest::qWaitFor([] { return QAccessible::isActive(); }, kHangGuardMs));
+    }
 
     void init() {
         errorBoxes_ = 0;
@@ -102,7 +104,8 @@ class AccessibilityTest : public QObject {
         Form1->show();
         QVERIFY(QTest::qWaitForWindowExposed(Form1, kHangGuardMs));
         // No window manager activates the window on the virtual display.
-        QApplication::setActiveWindow(Form1);
+        Form1->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form1, kHangGuardMs));
         QCOMPARE(QApplication::activeWindow(), Form1);
         told.clear();
         QAccessible::installUpdateHandler(Catch);
@@ -252,7 +255,9 @@ class AccessibilityTest : public QObject {
             }
             return events;
         };
-        QTRY_VERIFY(!focusEvents().empty() && focusEvents().back().Child >= 0);
+        QVERIFY(QTest::qWaitFor(
+            [&] { return !focusEvents().empty() && focusEvents().back().Child >= 0; },
+            kHangGuardMs));
         const std::vector<Told> events = focusEvents();
         QCOMPARE(events.front().Child, -1);
         QCOMPARE(events.back().Role, QAccessible::Cell);

@@ -317,8 +317,9 @@ class StartUpTest : public QObject {
         }
         // The frame is settled once the window is on the screen: the check
         // for it runs after the first paint.
-        QTRY_VERIFY_WITH_TIMEOUT(screen->availableGeometry().contains(Form1->frameGeometry()),
-                                 60000);  // hang guard only
+        QVERIFY(QTest::qWaitFor(
+            [&] { return screen->availableGeometry().contains(Form1->frameGeometry()); },
+            kHangGuardMs));
         const QPoint expected = scale == 1.0   ? QPoint(431, 272)
                                 : scale == 1.5 ? QPoint(853 - 468, 272)
                                 : scale == 2.0 ? QPoint(640 - 468, 400 - 191)
