@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
-# Builds weekcal and runs every test: first the normal build, then the same
-# tests built with AddressSanitizer and UndefinedBehaviorSanitizer.
+# Builds weekcal and runs every test: first the normal build (Ninja), then
+# the same tests built with AddressSanitizer and UndefinedBehaviorSanitizer
+# and CMake's default generator (Unix Makefiles), so that a fault of either
+# generator shows; last, a fixed run of the fuzzers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/packages.sh
 install_missing_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}"
+# Make builds one target at a time unless told otherwise.
+export CMAKE_BUILD_PARALLEL_LEVEL="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 
 for preset in default asan; do
     echo "== $preset build"
