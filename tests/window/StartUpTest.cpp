@@ -22,6 +22,7 @@
 #include <csignal>
 
 #include "HangGuard.h"
+#include "calendar/CommandLine.h"
 #include "ui/Unit1.h"
 #include "widgets/DisplayCheck.h"
 #include "widgets/TApplication.h"
@@ -84,17 +85,21 @@ QStringList FacesOf(const QString& text, const QFont& font) {
 // Runs the built program with `environment` only (PATH and HOME added) in
 // an empty directory with core dumps allowed as far as the hard limit lets;
 // waits for it to end.
+// `outputFile`, when given, takes the standard output in place of a pipe.
 struct Run {
     int Status = -1;
     QProcess::ExitStatus Exit = QProcess::CrashExit;
+    QByteArray Output;
     QByteArray Error;
     QStringList FilesLeft;
 };
 
-Run RunProgram(const QStringList& arguments, const QStringList& environment) {
+Run RunProgram(const QStringList& arguments, const QStringList& environment,
+               const QString& outputFile = QString()) {
     QTemporaryDir directory;
     QProcess program;
     program.setWorkingDirectory(directory.path());
+    if (!outputFile.isEmpty()) program.setStandardOutputFile(outputFile);
     QStringList variables = environment;
     variables << "PATH=" + qEnvironmentVariable("PATH") << "HOME=" + QDir::homePath();
     program.setEnvironment(variables);
@@ -110,6 +115,7 @@ Run RunProgram(const QStringList& arguments, const QStringList& environment) {
     if (!program.waitForFinished(kHangGuardMs)) return run;
     run.Status = program.exitCode();
     run.Exit = program.exitStatus();
+    run.Output = program.readAllStandardOutput();
     run.Error = program.readAllStandardError();
     run.FilesLeft = QDir(directory.path()).entryList(QDir::Files | QDir::NoDotAndDotDot);
     return run;
@@ -217,6 +223,59 @@ class StartUpTest : public QObject {
         QCOMPARE(x.Status, 1);
         QCOMPARE(x.Error, QByteArray("weekcal: cannot open a display (DISPLAY is not set)\n"));
         QCOMPARE(x.FilesLeft, QStringList());
+    }
+
+    // weekcal's own options are answered before the display check: with
+    // neither DISPLAY nor WAYLAND_DISPLAY set, "--help" and "--version"
+    // print on standard output and end with status 0. The first of them
+    // counts; an argument that Qt takes as its option's value, or that is
+    // no option of weekcal's, goes to Qt, and so meets the display check.
+    void ownOptionsNeedNoDisplay_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("output");
+        QTest::addColumn<QByteArray>("error");
+        QTest::addColumn<int>("status");
+        const QByteArray help = QByteArray::fromStdString(HelpText());
+        const QByteArray version("weekcal " WEEKCAL_VERSION "\n");
+        const QByteArray none;
+        const QByteArray noDisplay(
+            "weekcal: cannot open a display (DISPLAY and WAYLAND_DISPLAY are not set)\n");
+        QTest::newRow("Help") << QStringList{"--help"} << help << none << 0;
+        QTest::newRow("ShortHelp") << QStringList{"-h"} << help << none << 0;
+        QTest::newRow("Version") << QStringList{"--version"} << version << none << 0;
+        QTest::newRow("HelpFirst") << QStringList{"--help", "--version"} << help << none << 0;
+        QTest::newRow("VersionFirst") << QStringList{"--version", "-h"} << version << none << 0;
+        QTest::newRow("AfterQtOptions")
+            << QStringList{"-platform", "xcb", "-reverse", "--version"} << version << none << 0;
+        QTest::newRow("ValueOfQtOption")
+            << QStringList{"-qwindowtitle", "--help"} << none << noDisplay << 1;
+        QTest::newRow("ValueOfQtOptionWithTwoDashes")
+            << QStringList{"--style", "--version"} << none << noDisplay << 1;
+        QTest::newRow("NotWeekcalsOption") << QStringList{"--versions"} << none << noDisplay << 1;
+        QTest::newRow("SingleDashHelpIsQts") << QStringList{"-help"} << none << noDisplay << 1;
+    }
+    void ownOptionsNeedNoDisplay() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, output);
+        QFETCH(QByteArray, error);
+        QFETCH(int, status);
+        const Run run = RunProgram(arguments, {});
+        QCOMPARE(run.Exit, QProcess::NormalExit);
+        QCOMPARE(run.Output, output);
+        QCOMPARE(run.Error, error);
+        QCOMPARE(run.Status, status);
+        QCOMPARE(run.FilesLeft, QStringList());
+    }
+
+    // Text that cannot be written is an error, as in GNU programs: one line
+    // on standard error and status 1.
+    void unwrittenAnswerEndsWithStatusOne() {
+        for (const char* option : {"--help", "--version"}) {
+            const Run run = RunProgram({option}, {}, QStringLiteral("/dev/full"));
+            QCOMPARE(run.Exit, QProcess::NormalExit);
+            QCOMPARE(run.Error, QByteArray("weekcal: write error: No space left on device\n"));
+            QCOMPARE(run.Status, 1);
+        }
     }
 
     // DISPLAY names a display that is not there (here an X socket path in
