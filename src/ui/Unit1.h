@@ -18,6 +18,8 @@
 //   has a display to open, checked by main.cpp before Qt starts), and
 //   Accessibility (what screen readers are told beyond Qt's own, and the
 //   spoken result of an action).
+// - calendar/ also reads the command line (CommandLine) and finds the
+//   selection that shows a date (SelectionOfDate).
 // - ui/: this form, its description Unit1.ui (controls, geometry, tab order,
 //   initial Tag and Text values, handler names, spoken names), the icon
 //   pictures and main.cpp.
@@ -34,6 +36,9 @@
 // before any cell is written or anything is spoken; HandleEvent passes it
 // to the application's error box, and Qt never sees it.
 
+#include <string>
+
+#include "calendar/CommandLine.h"
 #include "ui_Unit1.h"
 #include "widgets/TForm.h"
 
@@ -58,5 +63,14 @@ class TForm1 : public TForm, public Ui::TForm1 {
 
 // The window, once the application has created it.
 extern TForm1* Form1;
+
+// Puts `form`, before it shows, on the week that the command line asks for
+// (see StartDate; "--today" reads the application's clock): the selection
+// that shows the date, set as the step handlers set it, its week row
+// filled as by Dispaly, and the date's cell the grid's current cell.
+// Without "--date" or "--today" the form stays as its description sets it.
+// Returns the error line when today's date cannot be shown, and then leaves
+// the form as it was; else an empty text.
+std::string OpenOnStartDate(TForm1& form, const CommandLine& commandLine);
 
 }  // namespace weekcal

@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -8,7 +9,8 @@
 #include "widgets/TApplication.h"
 
 int main(int argc, char* argv[]) {
-    // weekcal's own options first: "--help" and "--version" need no display.
+    // weekcal's own options first: "--help", "--version" and a command line
+    // that cannot be followed need no display.
     const std::vector<std::string_view> arguments(argv, argv + argc);
     const weekcal::CommandLine commandLine = weekcal::ReadCommandLine(arguments);
     if (commandLine.Do != weekcal::CommandLine::Action::Open) {
@@ -25,5 +27,11 @@ int main(int argc, char* argv[]) {
     weekcal::TApplication application(qtArgc, qtArgv.data());
     weekcal::Application->Initialize();
     weekcal::Application->CreateForm(weekcal::Form1);
+    // "--date" or "--today": the window opens on that week.
+    const std::string error = weekcal::OpenOnStartDate(*weekcal::Form1, commandLine);
+    if (!error.empty()) {
+        std::fputs(error.c_str(), stderr);
+        return weekcal::kCommandLineErrorStatus;
+    }
     return weekcal::Application->Run();
 }

@@ -227,9 +227,11 @@ class StartUpTest : public QObject {
 
     // weekcal's own options are answered before the display check: with
     // neither DISPLAY nor WAYLAND_DISPLAY set, "--help" and "--version"
-    // print on standard output and end with status 0. The first of them
-    // counts; an argument that Qt takes as its option's value, or that is
-    // no option of weekcal's, goes to Qt, and so meets the display check.
+    // print on standard output and end with status 0, and a command line
+    // that cannot be followed gets one line on standard error and status 2.
+    // The first of them counts; an argument that Qt takes as its option's
+    // value, or that is no option of weekcal's, goes to Qt, and so meets
+    // the display check.
     void ownOptionsNeedNoDisplay_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QByteArray>("output");
@@ -253,6 +255,27 @@ class StartUpTest : public QObject {
             << QStringList{"--style", "--version"} << none << noDisplay << 1;
         QTest::newRow("NotWeekcalsOption") << QStringList{"--versions"} << none << noDisplay << 1;
         QTest::newRow("SingleDashHelpIsQts") << QStringList{"-help"} << none << noDisplay << 1;
+        // A date that cannot be shown is refused before the display check.
+        const auto refused = [&](const char* name, const QStringList& arguments, const char* line) {
+            QTest::newRow(name) << arguments << none << QByteArray(line) << 2;
+        };
+        refused("Malformed", {"--date", "2026/08/30"},
+                "weekcal: invalid date '2026/08/30': write it as YYYY-MM-DD\n");
+        refused("February30", {"--date", "2026-02-30"},
+                "weekcal: invalid date '2026-02-30': February 2026 has 28 days\n");
+        refused("Month13", {"--date=2026-13-01"},
+                "weekcal: invalid date '2026-13-01': there is no month 13\n");
+        refused("Year99", {"-platform", "xcb", "--date", "0099-12-31"},
+                "weekcal: cannot show '0099-12-31': years below 100 are read as two-digit years; "
+                "weekcal shows years 100 to 9999\n");
+        refused("Year10000", {"--date", "10000-01-01"},
+                "weekcal: cannot show '10000-01-01': weekcal shows years 100 to 9999\n");
+        refused("BothOptions", {"--today", "--date", "2026-08-30"},
+                "weekcal: give only one of --date and --today\n");
+        refused("MissingValue", {"--date"},
+                "weekcal: option '--date' needs a date, as in --date 2026-08-30\n");
+        // A good date still needs a display.
+        QTest::newRow("GoodDate") << QStringList{"--date", "2026-08-30"} << none << noDisplay << 1;
     }
     void ownOptionsNeedNoDisplay() {
         QFETCH(QStringList, arguments);
@@ -300,6 +323,10 @@ class StartUpTest : public QObject {
         QTest::addColumn<QStringList>("environment");
         QTest::newRow("Variable") << QStringList() << QStringList{"QT_QPA_PLATFORM=offscreen"};
         QTest::newRow("Argument") << QStringList{"-platform", "offscreen"} << QStringList();
+        QTest::newRow("Date") << QStringList{"--date", "2026-08-30", "-platform", "offscreen"}
+                              << QStringList();
+        QTest::newRow("Today") << QStringList{"--today"}
+                               << QStringList{"QT_QPA_PLATFORM=offscreen"};
     }
     void platformWithoutDisplayStillStarts() {
         QFETCH(QStringList, arguments);
