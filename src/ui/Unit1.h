@@ -4,12 +4,15 @@
 //
 // Map of the program:
 // - runtime/ (standard library only): the date value and day arithmetic, the
-//   date text reader with its regional settings, integer texts, the clock's
-//   year, and EConvertError.
+//   date text reader with its regional settings, integer texts, today's
+//   date by the clock, and EConvertError.
 // - calendar/ (standard library only): WeekOf and WeekRow turn year, month
 //   and week into the seven days and their texts, and FullDateText and
 //   WeekSpanText write a day and a week out in Korean; SelectionCounters
-//   steps the three values with their wrap rules and writes their captions.
+//   steps the three values with their wrap rules and writes their captions;
+//   SelectionOfDate finds the selection whose row shows a date, and
+//   CommandLine reads weekcal's own options (--date, --today, --help,
+//   --version) and their errors, leaving the rest to Qt.
 // - widgets/ (Qt): TApplication (title, forms, error box, Qt's
 //   translations), TForm (binds the handler names of a form description,
 //   keeps the window on the screen), TEdit (read-only field with an integer
@@ -18,11 +21,10 @@
 //   has a display to open, checked by main.cpp before Qt starts), and
 //   Accessibility (what screen readers are told beyond Qt's own, and the
 //   spoken result of an action).
-// - calendar/ also reads the command line (CommandLine) and finds the
-//   selection that shows a date (SelectionOfDate).
 // - ui/: this form, its description Unit1.ui (controls, geometry, tab order,
 //   initial Tag and Text values, handler names, spoken names), the icon
-//   pictures and main.cpp.
+//   pictures and main.cpp (the command line, the display check, the
+//   application, the form and the week it opens on).
 //
 // How a click flows: Qt's clicked() reaches TButton::Click, which runs the
 // button's OnClick through Application->HandleEvent. OnClick is the handler
