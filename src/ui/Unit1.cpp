@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "calendar/DateSelection.h"
 #include "calendar/SelectionCounters.h"
 #include "calendar/WeekRow.h"
 #include "widgets/Accessibility.h"
@@ -24,10 +25,15 @@ constexpr std::array<TPublishedMethod<TForm1>, 8> kPublishedMethods{{
     {"Button1Click", &TForm1::Button1Click},
 }};
 
+// Puts `value` into the edit's Tag and writes its caption into the edit.
+void SetCounter(TEdit& edit, const SelectionCounter& counter, std::int32_t value) {
+    edit.SetTag(value);
+    edit.setText(QString::fromStdString(Caption(counter, edit.Tag())));
+}
+
 // Steps the value in the edit's Tag and writes its caption into the edit.
 void StepCounter(TEdit& edit, const SelectionCounter& counter, Step step) {
-    edit.SetTag(Stepped(counter, edit.Tag(), step));
-    edit.setText(QString::fromStdString(Caption(counter, edit.Tag())));
+    SetCounter(edit, counter, Stepped(counter, edit.Tag(), step));
 }
 
 // Shows the week of the form's selection in row 1: each cell shows the
@@ -49,7 +55,27 @@ void ShowWeek(TForm1& form, const QString& caption) {
     AnnounceResult(caption.isEmpty() ? week : caption + QStringLiteral(", ") + week);
 }
 
+// Sets the three counters to `selection`, shows its week as Dispaly does
+// and makes the selection's column the grid's current cell. Runs as an
+// event handler does, so an error would end in the error box; a selection
+// of SelectionOfDate always shows.
+void ShowSelection(TForm1& form, const WeekSelection& selection) {
+    Application->HandleEvent([&] {
+        SetCounter(*form.Edt_Year, kYearCounter, selection.Year);
+        SetCounter(*form.Edt_Month, kMonthCounter, selection.Month);
+        SetCounter(*form.Edt_Week, kWeekCounter, selection.Week);
+        ShowWeek(form, QString());
+        form.StringGrid1->setCurrentCell(1, selection.Column);
+    });
+}
+
 }  // namespace
+
+std::string OpenOnStartDate(TForm1& form, const CommandLine& commandLine) {
+    const DateArgument start = StartDate(commandLine, Application->Today());
+    if (start.Date) ShowSelection(form, SelectionOfDate(*start.Date));
+    return start.Error;
+}
 
 TForm1::TForm1(QWidget* parent) : TForm(parent) {
     setupUi(this);

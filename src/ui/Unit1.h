@@ -4,12 +4,15 @@
 //
 // Map of the program:
 // - runtime/ (standard library only): the date value and day arithmetic, the
-//   date text reader with its regional settings, integer texts, the clock's
-//   year, and EConvertError.
+//   date text reader with its regional settings, integer texts, today's
+//   date by the clock, and EConvertError.
 // - calendar/ (standard library only): WeekOf and WeekRow turn year, month
 //   and week into the seven days and their texts, and FullDateText and
 //   WeekSpanText write a day and a week out in Korean; SelectionCounters
-//   steps the three values with their wrap rules and writes their captions.
+//   steps the three values with their wrap rules and writes their captions;
+//   SelectionOfDate finds the selection whose row shows a date, and
+//   CommandLine reads weekcal's own options (--date, --today, --help,
+//   --version) and their errors, leaving the rest to Qt.
 // - widgets/ (Qt): TApplication (title, forms, error box, Qt's
 //   translations), TForm (binds the handler names of a form description,
 //   keeps the window on the screen), TEdit (read-only field with an integer
@@ -20,7 +23,8 @@
 //   spoken result of an action).
 // - ui/: this form, its description Unit1.ui (controls, geometry, tab order,
 //   initial Tag and Text values, handler names, spoken names), the icon
-//   pictures and main.cpp.
+//   pictures and main.cpp (the command line, the display check, the
+//   application, the form and the week it opens on).
 //
 // How a click flows: Qt's clicked() reaches TButton::Click, which runs the
 // button's OnClick through Application->HandleEvent. OnClick is the handler
@@ -34,6 +38,9 @@
 // before any cell is written or anything is spoken; HandleEvent passes it
 // to the application's error box, and Qt never sees it.
 
+#include <string>
+
+#include "calendar/CommandLine.h"
 #include "ui_Unit1.h"
 #include "widgets/TForm.h"
 
@@ -58,5 +65,14 @@ class TForm1 : public TForm, public Ui::TForm1 {
 
 // The window, once the application has created it.
 extern TForm1* Form1;
+
+// Puts `form`, before it shows, on the week that the command line asks for
+// (see StartDate; "--today" reads the application's clock): the selection
+// that shows the date, set as the step handlers set it, its week row
+// filled as by Dispaly, and the date's cell the grid's current cell.
+// Without "--date" or "--today" the form stays as its description sets it.
+// Returns the error line when today's date cannot be shown, and then leaves
+// the form as it was; else an empty text.
+std::string OpenOnStartDate(TForm1& form, const CommandLine& commandLine);
 
 }  // namespace weekcal

@@ -1,12 +1,37 @@
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calendar/CommandLine.h"
 #include "ui/Unit1.h"
 #include "widgets/DisplayCheck.h"
 #include "widgets/TApplication.h"
 
 int main(int argc, char* argv[]) {
+    // weekcal's own options first: "--help", "--version" and a command line
+    // that cannot be followed need no display.
+    const std::vector<std::string_view> arguments(argv, argv + argc);
+    const weekcal::CommandLine commandLine = weekcal::ReadCommandLine(arguments);
+    if (commandLine.Do != weekcal::CommandLine::Action::Open) {
+        return weekcal::AnswerWithoutWindow(commandLine, stdout, stderr);
+    }
+    // Qt gets the rest, and keeps its own reference to them while it runs.
+    std::vector<char*> qtArgv;
+    for (const std::size_t index : commandLine.QtArguments) qtArgv.push_back(argv[index]);
+    int qtArgc = static_cast<int>(qtArgv.size());
+    qtArgv.push_back(nullptr);
+
     // Qt aborts when it finds no display to open; say what is missing instead.
-    if (!weekcal::CheckDisplay(argc, argv)) return 1;
-    weekcal::TApplication application(argc, argv);
+    if (!weekcal::CheckDisplay(qtArgc, qtArgv.data())) return 1;
+    weekcal::TApplication application(qtArgc, qtArgv.data());
     weekcal::Application->Initialize();
     weekcal::Application->CreateForm(weekcal::Form1);
+    // "--date" or "--today": the window opens on that week.
+    const std::string error = weekcal::OpenOnStartDate(*weekcal::Form1, commandLine);
+    if (!error.empty()) {
+        std::fputs(error.c_str(), stderr);
+        return weekcal::kCommandLineErrorStatus;
+    }
     return weekcal::Application->Run();
 }

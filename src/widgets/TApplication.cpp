@@ -10,7 +10,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "runtime/Clock.h"
 #include "widgets/Accessibility.h"
 
 namespace weekcal {
@@ -51,7 +50,7 @@ TApplication::TApplication(int& argc, char** argv)
       title_(TitleFromPath(QCoreApplication::applicationFilePath())),
       presenter_(MessageBoxPresenter),
       formatSettings_(UserFormatSettings()),
-      clock_(LocalClockYear) {
+      clock_(LocalClockDate) {
     qInstallMessageHandler(handlerBeforeStart);
     startingGuarded_ = false;
     Application = this;

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "runtime/Clock.h"
 #include "runtime/FormatSettings.h"
 #include "widgets/TForm.h"
 
@@ -18,7 +19,7 @@ namespace weekcal {
 
 // The application object: the Qt application, its title, the forms it owns,
 // the error box, and what the date routines read from the system (the short
-// date settings and the clock's year).
+// date settings and the clock's date).
 class TApplication {
   public:
     // Shows one error box: a caption and a text, modal, with a stop icon and
@@ -84,9 +85,11 @@ class TApplication {
 
     const TFormatSettings& FormatSettings() const { return formatSettings_; }
 
-    // The current year of the local clock, or of the clock set by SetClock.
-    std::int32_t ClockYear() const { return clock_(); }
-    void SetClock(std::function<std::int32_t()> clock) { clock_ = std::move(clock); }
+    // Today's date by the local clock, or by the clock set by SetClock, and
+    // its year (see ClockYearOf).
+    CivilDate Today() const { return clock_(); }
+    std::int32_t ClockYear() const { return ClockYearOf(clock_()); }
+    void SetClock(std::function<CivilDate()> clock) { clock_ = std::move(clock); }
 
   private:
     void Adopt(TForm* form);
@@ -100,7 +103,7 @@ class TApplication {
     QPointer<TForm> mainForm_;
     ErrorPresenter presenter_;
     TFormatSettings formatSettings_;
-    std::function<std::int32_t()> clock_;
+    std::function<CivilDate()> clock_;
 };
 
 // The one application object, set while a TApplication exists.

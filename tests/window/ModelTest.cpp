@@ -257,7 +257,7 @@ class ModelTest : public QObject {
         const Start start = StartOf(seed, random);
         model_ = Model{};
         model_.ClockYear = start.ClockYear;
-        Application->SetClock([clockYear = start.ClockYear] { return clockYear; });
+        Application->SetClock([clockYear = start.ClockYear] { return CivilDate{clockYear, 1, 1}; });
         errorBoxes_.clear();
         if (!start.Year || !Form1) NewWindow();
 

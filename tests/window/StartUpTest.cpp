@@ -22,6 +22,7 @@
 #include <csignal>
 
 #include "HangGuard.h"
+#include "calendar/CommandLine.h"
 #include "ui/Unit1.h"
 #include "widgets/DisplayCheck.h"
 #include "widgets/TApplication.h"
@@ -84,17 +85,21 @@ QStringList FacesOf(const QString& text, const QFont& font) {
 // Runs the built program with `environment` only (PATH and HOME added) in
 // an empty directory with core dumps allowed as far as the hard limit lets;
 // waits for it to end.
+// `outputFile`, when given, takes the standard output in place of a pipe.
 struct Run {
     int Status = -1;
     QProcess::ExitStatus Exit = QProcess::CrashExit;
+    QByteArray Output;
     QByteArray Error;
     QStringList FilesLeft;
 };
 
-Run RunProgram(const QStringList& arguments, const QStringList& environment) {
+Run RunProgram(const QStringList& arguments, const QStringList& environment,
+               const QString& outputFile = QString()) {
     QTemporaryDir directory;
     QProcess program;
     program.setWorkingDirectory(directory.path());
+    if (!outputFile.isEmpty()) program.setStandardOutputFile(outputFile);
     QStringList variables = environment;
     variables << "PATH=" + qEnvironmentVariable("PATH") << "HOME=" + QDir::homePath();
     program.setEnvironment(variables);
@@ -110,6 +115,7 @@ Run RunProgram(const QStringList& arguments, const QStringList& environment) {
     if (!program.waitForFinished(kHangGuardMs)) return run;
     run.Status = program.exitCode();
     run.Exit = program.exitStatus();
+    run.Output = program.readAllStandardOutput();
     run.Error = program.readAllStandardError();
     run.FilesLeft = QDir(directory.path()).entryList(QDir::Files | QDir::NoDotAndDotDot);
     return run;
@@ -219,6 +225,82 @@ class StartUpTest : public QObject {
         QCOMPARE(x.FilesLeft, QStringList());
     }
 
+    // weekcal's own options are answered before the display check: with
+    // neither DISPLAY nor WAYLAND_DISPLAY set, "--help" and "--version"
+    // print on standard output and end with status 0, and a command line
+    // that cannot be followed gets one line on standard error and status 2.
+    // The first of them counts; an argument that Qt takes as its option's
+    // value, or that is no option of weekcal's, goes to Qt, and so meets
+    // the display check.
+    void ownOptionsNeedNoDisplay_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("output");
+        QTest::addColumn<QByteArray>("error");
+        QTest::addColumn<int>("status");
+        const QByteArray help = QByteArray::fromStdString(HelpText());
+        const QByteArray version("weekcal " WEEKCAL_VERSION "\n");
+        const QByteArray none;
+        const QByteArray noDisplay(
+            "weekcal: cannot open a display (DISPLAY and WAYLAND_DISPLAY are not set)\n");
+        QTest::newRow("Help") << QStringList{"--help"} << help << none << 0;
+        QTest::newRow("ShortHelp") << QStringList{"-h"} << help << none << 0;
+        QTest::newRow("Version") << QStringList{"--version"} << version << none << 0;
+        QTest::newRow("HelpFirst") << QStringList{"--help", "--version"} << help << none << 0;
+        QTest::newRow("VersionFirst") << QStringList{"--version", "-h"} << version << none << 0;
+        QTest::newRow("AfterQtOptions")
+            << QStringList{"-platform", "xcb", "-reverse", "--version"} << version << none << 0;
+        QTest::newRow("ValueOfQtOption")
+            << QStringList{"-qwindowtitle", "--help"} << none << noDisplay << 1;
+        QTest::newRow("ValueOfQtOptionWithTwoDashes")
+            << QStringList{"--style", "--version"} << none << noDisplay << 1;
+        QTest::newRow("NotWeekcalsOption") << QStringList{"--versions"} << none << noDisplay << 1;
+        QTest::newRow("SingleDashHelpIsQts") << QStringList{"-help"} << none << noDisplay << 1;
+        // A date that cannot be shown is refused before the display check.
+        const auto refused = [&](const char* name, const QStringList& arguments, const char* line) {
+            QTest::newRow(name) << arguments << none << QByteArray(line) << 2;
+        };
+        refused("Malformed", {"--date", "2026/08/30"},
+                "weekcal: invalid date '2026/08/30': write it as YYYY-MM-DD\n");
+        refused("February30", {"--date", "2026-02-30"},
+                "weekcal: invalid date '2026-02-30': February 2026 has 28 days\n");
+        refused("Month13", {"--date=2026-13-01"},
+                "weekcal: invalid date '2026-13-01': there is no month 13\n");
+        refused("Year99", {"-platform", "xcb", "--date", "0099-12-31"},
+                "weekcal: cannot show '0099-12-31': years below 100 are read as two-digit years; "
+                "weekcal shows years 100 to 9999\n");
+        refused("Year10000", {"--date", "10000-01-01"},
+                "weekcal: cannot show '10000-01-01': weekcal shows years 100 to 9999\n");
+        refused("BothOptions", {"--today", "--date", "2026-08-30"},
+                "weekcal: give only one of --date and --today\n");
+        refused("MissingValue", {"--date"},
+                "weekcal: option '--date' needs a date, as in --date 2026-08-30\n");
+        // A good date still needs a display.
+        QTest::newRow("GoodDate") << QStringList{"--date", "2026-08-30"} << none << noDisplay << 1;
+    }
+    void ownOptionsNeedNoDisplay() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, output);
+        QFETCH(QByteArray, error);
+        QFETCH(int, status);
+        const Run run = RunProgram(arguments, {});
+        QCOMPARE(run.Exit, QProcess::NormalExit);
+        QCOMPARE(run.Output, output);
+        QCOMPARE(run.Error, error);
+        QCOMPARE(run.Status, status);
+        QCOMPARE(run.FilesLeft, QStringList());
+    }
+
+    // Text that cannot be written is an error, as in GNU programs: one line
+    // on standard error and status 1.
+    void unwrittenAnswerEndsWithStatusOne() {
+        for (const char* option : {"--help", "--version"}) {
+            const Run run = RunProgram({option}, {}, QStringLiteral("/dev/full"));
+            QCOMPARE(run.Exit, QProcess::NormalExit);
+            QCOMPARE(run.Error, QByteArray("weekcal: write error: No space left on device\n"));
+            QCOMPARE(run.Status, 1);
+        }
+    }
+
     // DISPLAY names a display that is not there (here an X socket path in
     // an empty directory): Qt says why, and the program ends with status 1
     // instead of Qt's abort.
@@ -241,6 +323,10 @@ class StartUpTest : public QObject {
         QTest::addColumn<QStringList>("environment");
         QTest::newRow("Variable") << QStringList() << QStringList{"QT_QPA_PLATFORM=offscreen"};
         QTest::newRow("Argument") << QStringList{"-platform", "offscreen"} << QStringList();
+        QTest::newRow("Date") << QStringList{"--date", "2026-08-30", "-platform", "offscreen"}
+                              << QStringList();
+        QTest::newRow("Today") << QStringList{"--today"}
+                               << QStringList{"QT_QPA_PLATFORM=offscreen"};
     }
     void platformWithoutDisplayStillStarts() {
         QFETCH(QStringList, arguments);

@@ -99,7 +99,7 @@ class WindowTest : public QObject {
         });
         // Years 0 to 99 read through the clock's year: a fixed one keeps
         // every run alike, whatever the date.
-        Application->SetClock([] { return std::int32_t{2026}; });
+        Application->SetClock([] { return CivilDate{2026, 12, 16}; });
         Application->CreateForm(Form1);
         Form1->show();
         QVERIFY(QTest::qWaitForWindowActive(Form1, kHangGuardMs));
