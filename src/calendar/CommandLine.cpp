@@ -133,7 +133,7 @@ DateArgument ReadDateArgument(std::string_view text) {
 
 DateArgument StartDate(const CommandLine& commandLine, const CivilDate& today) {
     switch (commandLine.OpenOn) {
-        case CommandLine::Start::AsDescribed:
+        case CommandLine::Start::Usual:
             return {};
         case CommandLine::Start::Date:
             return {commandLine.Date, {}};
@@ -162,7 +162,7 @@ bool ReadStartOption(CommandLine& commandLine, std::span<const std::string_view>
         return true;
     }
     if (!isDate && argument != "--today") return false;
-    if (commandLine.OpenOn != CommandLine::Start::AsDescribed) {
+    if (commandLine.OpenOn != CommandLine::Start::Usual) {
         commandLine = Failed(std::move(commandLine), "give only one of --date and --today");
         return true;
     }

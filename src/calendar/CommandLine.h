@@ -39,10 +39,10 @@ struct CommandLine {
     Action Do = Action::Open;
     // For Action::Fail: one line, "weekcal: <what is wrong>\n".
     std::string Error;
-    // The week to open on: the description's own (December 2008, week 1,
-    // empty row), the one that shows Date, or the one that shows today.
-    enum class Start { AsDescribed, Date, Today };
-    Start OpenOn = Start::AsDescribed;
+    // The week to open on: the usual start (December 2008, week 1, empty
+    // row), the one that shows Date, or the one that shows today.
+    enum class Start { Usual, Date, Today };
+    Start OpenOn = Start::Usual;
     CivilDate Date{};  // for Start::Date: a date of years kFirstShownYear to kLastShownYear
     // The arguments for Qt, as indices into the argument list read: the
     // program's name (index 0) first, then every argument that is not
@@ -64,7 +64,7 @@ struct DateArgument {
 DateArgument ReadDateArgument(std::string_view text);
 
 // The date the window opens on for `commandLine` (of Action::Open): its
-// Date, `today` for "--today", none for the description's own week. A
+// Date, `today` for "--today", none for the usual start. A
 // today outside the shown years (a clock set far off) gives the error line
 // instead.
 DateArgument StartDate(const CommandLine& commandLine, const CivilDate& today);

@@ -45,7 +45,7 @@ constexpr CivilDate kNoDate{};
 // own options never, Qt's options with their values always, whatever they
 // look like.
 const CommandLineRow kCommandLineRows[] = {
-    {"Nothing", {}, Action::Open, Start::AsDescribed, kNoDate, {0}},
+    {"Nothing", {}, Action::Open, Start::Usual, kNoDate, {0}},
     {"Date", {"--date", "2026-08-30"}, Action::Open, Start::Date, {2026, 8, 30}, {0}},
     {"DateWithEquals", {"--date=2023-12-31"}, Action::Open, Start::Date, {2023, 12, 31}, {0}},
     {"OneDigitMonthAndDay", {"--date=2026-8-3"}, Action::Open, Start::Date, {2026, 8, 3}, {0}},
@@ -67,7 +67,7 @@ const CommandLineRow kCommandLineRows[] = {
     {"QtValueLooksLikeAnOption",
      {"-qwindowtitle", "--today", "--platform", "--date"},
      Action::Open,
-     Start::AsDescribed,
+     Start::Usual,
      kNoDate,
      {0, 1, 2, 3, 4}},
     {"QtOptionWithoutItsValue",
@@ -79,20 +79,20 @@ const CommandLineRow kCommandLineRows[] = {
     {"UnknownArgumentsGoToQt",
      {"-reverse", "x", "--dates", "-today"},
      Action::Open,
-     Start::AsDescribed,
+     Start::Usual,
      kNoDate,
      {0, 1, 2, 3, 4}},
-    {"Help", {"--help"}, Action::Help, Start::AsDescribed, kNoDate, {}},
-    {"ShortHelp", {"-h"}, Action::Help, Start::AsDescribed, kNoDate, {}},
-    {"Version", {"--version"}, Action::Version, Start::AsDescribed, kNoDate, {}},
+    {"Help", {"--help"}, Action::Help, Start::Usual, kNoDate, {}},
+    {"ShortHelp", {"-h"}, Action::Help, Start::Usual, kNoDate, {}},
+    {"Version", {"--version"}, Action::Version, Start::Usual, kNoDate, {}},
     {"HelpAfterADate",
      {"--date", "2026-08-30", "--help"},
      Action::Help,
      Start::Date,
      {2026, 8, 30},
      {}},
-    {"HelpBeforeAnError", {"--help", "--date", "x"}, Action::Help, Start::AsDescribed, kNoDate, {}},
-    {"ErrorBeforeHelp", {"--date", "x", "--help"}, Action::Fail, Start::AsDescribed, kNoDate, {}},
+    {"HelpBeforeAnError", {"--help", "--date", "x"}, Action::Help, Start::Usual, kNoDate, {}},
+    {"ErrorBeforeHelp", {"--date", "x", "--help"}, Action::Fail, Start::Usual, kNoDate, {}},
 };
 
 class CommandLineTest : public testing::TestWithParam<CommandLineRow> {};
@@ -244,8 +244,8 @@ constexpr CivilDate kToday{2026, 12, 16};
 
 // The date the window opens on, and today's date outside the shown years.
 const StartRow kStartRows[] = {
-    {"AsDescribed", {}, kToday, std::nullopt, ""},
-    {"AsDescribedWhateverTheClock", {}, {50, 1, 1}, std::nullopt, ""},
+    {"Usual", {}, kToday, std::nullopt, ""},
+    {"UsualWhateverTheClock", {}, {50, 1, 1}, std::nullopt, ""},
     {"Date", {"--date", "2023-12-31"}, kToday, CivilDate{2023, 12, 31}, ""},
     {"Today", {"--today"}, kToday, kToday, ""},
     {"TodayFirstShownDay", {"--today"}, {100, 1, 1}, CivilDate{100, 1, 1}, ""},
