@@ -7,7 +7,13 @@ Each step sends one key and waits until everything the step expects has
 been spoken after that key; it fails when Orca speaks something the step
 forbids, or when what is expected has not come after the hang guard (far
 above the second or so a healthy step takes). Utterances that may come or
-not (key echo, the order of incidental events) are not asserted on."""
+not (key echo, the order of incidental events) are not asserted on.
+
+The same items are checked with every Orca: names and roles on Tab, step
+results, day-name headers, the focused cell and its row on entering the
+table, the window, whole edit values and the error box. Where releases of
+Orca word them differently, the installed Orca's major version chooses the
+wording expected (WORDINGS); a release not listed there fails the test."""
 
 import datetime
 import os
