@@ -22,18 +22,19 @@ HANG_GUARD = 300.0
 
 
 def atspi_version():
-    """The version of the AT-SPI client library in use. atspi_get_version()
-    came with 2.49.90; a library without it is older than that."""
+    """The version of the AT-SPI client library in use, or None for a
+    library older than 2.49.90, which brought atspi_get_version()."""
     if hasattr(Atspi, "get_version"):
         return tuple(Atspi.get_version())
-    return (2, 49, 0)
+    return None
 
 
+ATSPI_VERSION = atspi_version()
 # What the library calls a push button's role: "push button" up to 2.52
 # (Debian 12 has 2.46), "button" since 2.53.1 renamed the role (Debian 13
 # has 2.56). The name is fixed by the library's version, so a button that
 # comes out under the other name is a fault.
-BUTTON = "button" if atspi_version() >= (2, 53, 1) else "push button"
+BUTTON = "button" if ATSPI_VERSION and ATSPI_VERSION >= (2, 53, 1) else "push button"
 
 
 def find_application(name, timeout=HANG_GUARD):
@@ -70,7 +71,8 @@ def wait_for(predicate, timeout=HANG_GUARD):
 
 
 def main():
-    print("AT-SPI", ".".join(map(str, atspi_version())), "names a button's role", repr(BUTTON))
+    version = ".".join(map(str, ATSPI_VERSION)) if ATSPI_VERSION else "before 2.49.90"
+    print("AT-SPI", version, "names a button's role", repr(BUTTON))
     app = find_application("weekcal")
     nodes = list(walk(app))
     by_name = {}
