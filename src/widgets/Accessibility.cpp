@@ -157,13 +157,14 @@ void DropSelectionEvents(QAccessibleEvent* event) {
     QAccessible::installUpdateHandler(DropSelectionEvents);
 }
 
-// What AnnounceResult shows to screen readers: a notification of the
-// window, which no widget draws. Each announcement tells that the
-// notification shows, and Orca speaks a notification that shows (the word
-// "notification" and its text) wherever the focus is. Qt 6.4 tells a
-// changed name or description without the new text, which Orca cannot
-// speak, so a change of the focused control's name or description does
-// not serve.
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+// What AnnounceResult shows to screen readers before Qt 6.8, which has no
+// announcement event: a notification of the window, which no widget draws.
+// Each announcement tells that the notification shows, and Orca speaks a
+// notification that shows (the word "notification" and its text) wherever
+// the focus is. Qt 6.4 tells a changed name or description without the new
+// text, which Orca cannot speak, so a change of the focused control's name
+// or description does not serve.
 class Announcer : public QObject {
   public:
     using QObject::QObject;
@@ -211,6 +212,7 @@ void Announcer::Show(QWidget* window, const QString& text) {
     QAccessibleEvent shown(accessible, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
 }
+#endif
 
 }  // namespace
 
@@ -223,6 +225,17 @@ void InstallAccessibility() {
 
 void TellFocusedCellLater(QAbstractItemView* view) {
     QTimer::singleShot(0, view, [view] { FocusCurrentCell(view); });
+}
+
+void TellCellChanged(QAbstractItemView* view, int row, int column, QAccessible::Event change) {
+    if (!QAccessible::isActive()) return;
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(view);
+    if (!table || !table->tableInterface()) return;
+    QAccessibleInterface* cell = table->tableInterface()->cellAt(row, column);
+    if (!cell) return;
+    QAccessibleEvent event(view, change);
+    event.setChild(table->indexOfChild(cell));
+    QAccessible::updateAccessibility(&event);
 }
 
 void WithoutSelectionEvents(const std::function<void()>& action) {
@@ -240,9 +253,18 @@ void WithoutSelectionEvents(const std::function<void()>& action) {
 void AnnounceResult(const QString& text) {
     QWidget* focus = QApplication::focusWidget();
     if (!focus || text.isEmpty()) return;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // The focused control is the source: a screen reader follows the
+    // control with the focus, and Orca drops some events of other objects
+    // when they come close together.
+    QAccessibleAnnouncementEvent announcement(focus, text);
+    announcement.setPoliteness(QAccessible::AnnouncementPoliteness::Polite);
+    QAccessible::updateAccessibility(&announcement);
+#else
     static QPointer<Announcer> announcer;
     if (!announcer) announcer = new Announcer(qApp);
     announcer->Show(focus->window(), text);
+#endif
 }
 
 }  // namespace weekcal

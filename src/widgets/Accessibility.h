@@ -5,10 +5,11 @@
 // its text as one run of attributes and keeps quiet about the selection it
 // loses with the focus; the grid names each cell's column and row by its
 // heading texts and, when it takes the focus, passes the focus on to its
-// current cell (TellFocusedCellLater); and the result of an action can be spoken without moving
-// the focus.
+// current cell (TellFocusedCellLater); and the result of an action can be
+// spoken without moving the focus (AnnounceResult).
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QString>
 #include <functional>
 
@@ -25,6 +26,14 @@ void InstallAccessibility();
 // have lost the focus again, and then nothing is told.
 void TellFocusedCellLater(QAbstractItemView* view);
 
+// Tells screen readers that the name (`change` is QAccessible::NameChanged)
+// or the description (QAccessible::DescriptionChanged) of the cell at `row`,
+// `column` of `view` has changed. Qt tells of a changed item only that the
+// view's data changed; a screen reader that keeps what it has read of a
+// cell (Orca 48 over AT-SPI 2.56) would otherwise read the cell's old text.
+// Nothing is told of a cell that `view` does not have.
+void TellCellChanged(QAbstractItemView* view, int row, int column, QAccessible::Event change);
+
 // Runs `action` without telling screen readers of the selection changes of
 // edits that it makes. Qt selects an edit's whole text when the edit takes
 // the focus by key and drops the selection when the focus leaves; a screen
@@ -33,10 +42,14 @@ void TellFocusedCellLater(QAbstractItemView* view);
 void WithoutSelectionEvents(const std::function<void()>& action);
 
 // Has a screen reader speak `text` as the result of what was just done,
-// without moving the focus or changing what the window shows: `text`
-// becomes a notification of the focused control's window, which no widget
-// draws, and Orca speaks a notification that shows wherever the focus is.
-// Nothing happens when no control of the application has the focus.
+// without moving the focus or changing what the window shows. Built with
+// Qt 6.8 or later, `text` is a polite announcement of the focused control,
+// which a screen reader speaks as it stands (Orca 48: the text alone). Qt
+// before 6.8 has no announcements: there `text` becomes a notification of
+// the focused control's window, which no widget draws, and a screen reader
+// speaks it as a notification wherever the focus is (Orca 43: the word
+// "notification", then the text). Nothing happens when no control of the
+// application has the focus.
 void AnnounceResult(const QString& text);
 
 }  // namespace weekcal

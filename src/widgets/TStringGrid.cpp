@@ -130,15 +130,18 @@ QString TStringGrid::Cell(int col, int row) const {
 void TStringGrid::SetCell(int col, int row, const QString& text) {
     QTableWidgetItem* cell = item(row, col);
     if (!cell) return;
+    const bool changed = cell->text() != text;
     cell->setText(text);
+    if (changed) TellCellChanged(this, row, col, QAccessible::NameChanged);
     if (row < FixedRows && col >= FixedCols) horizontalHeaderItem(col)->setText(text);
     if (col < FixedCols && row >= FixedRows) verticalHeaderItem(row)->setText(text);
 }
 
 void TStringGrid::SetCellDescription(int col, int row, const QString& description) {
-    if (QTableWidgetItem* cell = item(row, col)) {
-        cell->setData(Qt::AccessibleDescriptionRole, description);
-    }
+    QTableWidgetItem* cell = item(row, col);
+    if (!cell || cell->data(Qt::AccessibleDescriptionRole).toString() == description) return;
+    cell->setData(Qt::AccessibleDescriptionRole, description);
+    TellCellChanged(this, row, col, QAccessible::DescriptionChanged);
 }
 
 QRect TStringGrid::BodyRect() const {

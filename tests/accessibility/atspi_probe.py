@@ -21,6 +21,22 @@ warnings.filterwarnings("ignore", category=DeprecationWarning)
 HANG_GUARD = 300.0
 
 
+def atspi_version():
+    """The version of the AT-SPI client library in use, or None for a
+    library older than 2.49.90, which brought atspi_get_version()."""
+    if hasattr(Atspi, "get_version"):
+        return tuple(Atspi.get_version())
+    return None
+
+
+ATSPI_VERSION = atspi_version()
+# What the library calls a push button's role: "push button" up to 2.52
+# (Debian 12 has 2.46), "button" since 2.53.1 renamed the role (Debian 13
+# has 2.56). The name is fixed by the library's version, so a button that
+# comes out under the other name is a fault.
+BUTTON = "button" if ATSPI_VERSION and ATSPI_VERSION >= (2, 53, 1) else "push button"
+
+
 def find_application(name, timeout=HANG_GUARD):
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
@@ -55,6 +71,8 @@ def wait_for(predicate, timeout=HANG_GUARD):
 
 
 def main():
+    version = ".".join(map(str, ATSPI_VERSION)) if ATSPI_VERSION else "before 2.49.90"
+    print("AT-SPI", version, "names a button's role", repr(BUTTON))
     app = find_application("weekcal")
     nodes = list(walk(app))
     by_name = {}
@@ -62,10 +80,10 @@ def main():
         by_name.setdefault((node.get_role_name(), node.get_name()), node)
 
     expected = [
-        ("push button", "이전 연도"), ("push button", "다음 연도"),
-        ("push button", "이전 달"), ("push button", "다음 달"),
-        ("push button", "이전 주"), ("push button", "다음 주"),
-        ("push button", "표시"), ("text", "연도"), ("text", "월"), ("text", "주"),
+        (BUTTON, "이전 연도"), (BUTTON, "다음 연도"),
+        (BUTTON, "이전 달"), (BUTTON, "다음 달"),
+        (BUTTON, "이전 주"), (BUTTON, "다음 주"),
+        (BUTTON, "표시"), ("text", "연도"), ("text", "월"), ("text", "주"),
         ("table", "주간 달력"),
     ]
     failures = [f"missing {role} {name!r}" for role, name in expected if (role, name) not in by_name]
@@ -73,7 +91,7 @@ def main():
         print("\n".join(describe(n) for n in nodes))
         sys.exit("\n".join(failures))
 
-    button = by_name[("push button", "다음 주")]
+    button = by_name[(BUTTON, "다음 주")]
     print("button:", describe(button), "actions:",
           [Atspi.Action.get_action_name(button, i) for i in range(Atspi.Action.get_n_actions(button))])
     table = by_name[("table", "주간 달력")]

@@ -42,5 +42,8 @@ export SPEECHD_ADDRESS=unix_socket:$work/speechd.sock
 # a screen reader has switched it on; it runs on the X display.
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 unset QT_QPA_PLATFORM
-exec dbus-run-session -- "$here/../support/with_xvfb.sh" \
-    /usr/bin/python3 "$here/orca_walk.py" "$program" "$program_at_year" "$work"
+# Not exec'd: the shell stays to remove the work directory when it ends.
+status=0
+dbus-run-session -- "$here/../support/with_xvfb.sh" \
+    /usr/bin/python3 "$here/orca_walk.py" "$program" "$program_at_year" "$work" || status=$?
+exit "$status"

@@ -7,7 +7,13 @@ Each step sends one key and waits until everything the step expects has
 been spoken after that key; it fails when Orca speaks something the step
 forbids, or when what is expected has not come after the hang guard (far
 above the second or so a healthy step takes). Utterances that may come or
-not (key echo, the order of incidental events) are not asserted on."""
+not (key echo, the order of incidental events) are not asserted on.
+
+The same items are checked with every Orca: names and roles on Tab, step
+results, day-name headers, the focused cell and its row on entering the
+table, the window, whole edit values and the error box. Where releases of
+Orca word them differently, the installed Orca's major version chooses the
+wording expected (WORDINGS); a release not listed there fails the test."""
 
 import datetime
 import os
@@ -15,16 +21,23 @@ import re
 import subprocess
 import sys
 import time
+from dataclasses import dataclass
+
+from orca import orca_platform  # the installed Orca's version, nothing else
 
 HANG_GUARD = 60.0  # seconds; only to stop a hung run
-SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'\s*(?:\{[^{}]*\})?(?: voice=\S*)?\s*$")
+# One utterance in Orca's debug log: the text in quotes, then the voice as
+# Orca prints it (Orca 43: a flat dictionary or "voice=..."; Orca 48 puts
+# the time before the line and a nested dictionary after the text).
+SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'\s*(?:\{.*\})?(?: voice=\S*)?\s*$")
 
 
 class Session:
     def __init__(self, work):
         self.work = work
         self.children = []
-        self.log = os.path.join(work, "orca.log")
+        self.logs = []  # the debug log of each Orca started, the last one running
+        self.orca = None
 
     def spawn(self, name, args):
         out = open(os.path.join(self.work, name + ".out"), "w")
@@ -53,11 +66,76 @@ class Session:
                 tail = out.read()[-3000:]
             print(f"--- {name} output (end) ---\n{tail}")
 
-    def utterances(self):
-        if not os.path.exists(self.log):
+    def start_orca(self):
+        """Starts a new Orca with a log of its own and waits until it speaks.
+        Each program is walked under an Orca of its own: Orca 48 takes an
+        object at the address of one that died in the last minute for dead
+        too, and would keep quiet on the second program's controls."""
+        if self.orca:
+            self.stop(self.orca)
+        number = len(self.logs) + 1
+        self.logs.append(os.path.join(self.work, f"orca-{number}.log"))
+        here = os.path.dirname(os.path.abspath(__file__))
+        self.orca = self.spawn(f"orca-{number}", [sys.executable,
+                                                  os.path.join(here, "run_orca.py"),
+                                                  self.logs[-1]])
+        wait_until("Orca's first utterance", lambda: self.utterances())
+
+    @staticmethod
+    def read_utterances(path):
+        if not os.path.exists(path):
             return []
-        with open(self.log, encoding="utf-8", errors="replace") as log:
+        with open(path, encoding="utf-8", errors="replace") as log:
             return [m.group(1) for m in map(SPEECH.search, log) if m]
+
+    def utterances(self):
+        """What the running Orca has spoken so far."""
+        return self.read_utterances(self.logs[-1])
+
+    def all_utterances(self):
+        """What every Orca of the run has spoken."""
+        return [said for path in self.logs for said in self.read_utterances(path)]
+
+
+@dataclass(frozen=True)
+class Wording:
+    """What one release of Orca says where its releases differ."""
+    button: str  # the role word after a button's name
+    # What stands before a result spoken by AnnounceResult: Orca 43 speaks
+    # the notification it is shown as, Orca 48 the announcement's text alone.
+    result_prefix: str
+    # Whether the focus on a day cell speaks the table's name and size
+    # first. Orca 48.1 drops this context from a table cell's speech.
+    table_context: bool
+    # Whether the row read on entering the table speaks the full date of
+    # every day (Orca 48), or only of the focused one (Orca 43).
+    row_dates: bool
+
+
+WORDINGS = {
+    43: Wording(button="push button", result_prefix="notification ", table_context=True,
+                row_dates=False),
+    48: Wording(button="button", result_prefix="", table_context=False, row_dates=True),
+}
+
+
+def installed_wording():
+    major = int(orca_platform.version.split(".")[0])
+    if major not in WORDINGS:
+        sys.exit(f"Orca {orca_platform.version}: what this release says is not known to the "
+                 "test; read its transcript and add it to WORDINGS")
+    return WORDINGS[major]
+
+
+class Utterance(str):
+    """An expected utterance that must be spoken as it stands: alone, not
+    inside a longer one (a final full stop and spaces aside)."""
+
+
+def heard(phrase, said):
+    if isinstance(phrase, Utterance):
+        return said.strip().rstrip(".") == phrase
+    return phrase in said
 
 
 def wait_until(what, predicate):
@@ -109,7 +187,7 @@ class Walk:
             return self.session.utterances()[before:]
 
         def has_all():
-            return all(any(phrase in said for said in spoken()) for phrase in expected)
+            return all(any(heard(phrase, said) for said in spoken()) for phrase in expected)
 
         try:
             wait_until(f"{expected} after {action}", has_all)
@@ -137,61 +215,73 @@ def start_program(session, args, expected):
     before = len(session.utterances())
     session.spawn(f"weekcal-{len(session.children)}", args)
     wait_until(f"{expected} at start-up",
-               lambda: all(any(p in said for said in session.utterances()[before:])
+               lambda: all(any(heard(p, said) for said in session.utterances()[before:])
                            for p in expected))
     return session.utterances()[before:]
 
 
-def walk_program(session, walk, program):
+def walk_program(session, walk, wording, program):
     """The walk over the program as it starts: 2008년 12월 1주."""
-    # Start-up: the window, the table and its focused cell, whose row is
-    # still empty, so the cell speaks its row's name alone.
-    spoken = start_program(session, [program],
-                           ["Form1 frame", "주간 달력", "table with 2 rows 8 columns", "날짜"])
+    button = wording.button
+    table = ["주간 달력", "table with 2 rows 8 columns"] if wording.table_context else []
+
+    def result(text):
+        return Utterance(wording.result_prefix + text)
+
+    # Start-up: the window and the table's focused cell, whose row is still
+    # empty, so the cell speaks its row's name alone.
+    spoken = start_program(session, [program], ["Form1 frame", *table, "날짜"])
     walk.transcript.append(("(start)", spoken))
     # Each edit speaks its name, role and whole value once.
     walk.key("Tab", ["연도 read only text", "2008년 selected"])
-    walk.key("Tab", ["이전 연도 push button"])
-    for name in ["다음 연도 push button", "이전 달 push button", "월 read only text",
-                 "다음 달 push button", "이전 주 push button", "주 read only text",
-                 "다음 주 push button"]:
+    walk.key("Tab", [f"이전 연도 {button}"])
+    for name in [f"다음 연도 {button}", f"이전 달 {button}", "월 read only text",
+                 f"다음 달 {button}", f"이전 주 {button}", "주 read only text",
+                 f"다음 주 {button}"]:
         walk.key("Tab", [name])
     # A step speaks the new caption and the new week, the focus staying.
-    walk.key("space", ["notification 2주, " + week_span(2008, 12, 2)])
-    walk.key("Return", ["notification 3주, " + week_span(2008, 12, 3)])
+    walk.key("space", [result("2주, " + week_span(2008, 12, 2))])
+    walk.key("Return", [result("3주, " + week_span(2008, 12, 3))])
     walk.key("shift+Tab", ["주 read only text", "3주 selected"])
-    walk.key("shift+Tab", ["이전 주 push button"])
-    walk.key("space", ["notification 2주, " + week_span(2008, 12, 2)])
+    walk.key("shift+Tab", [f"이전 주 {button}"])
+    walk.key("space", [result("2주, " + week_span(2008, 12, 2))])
     walk.key("Tab", ["주 read only text", "2주 selected"])
-    walk.key("Tab", ["다음 주 push button"])
-    walk.key("Tab", ["표시 push button"])
+    walk.key("Tab", [f"다음 주 {button}"])
+    walk.key("Tab", [f"표시 {button}"])
     # Dispaly shows the same week again and says so, without a caption.
-    walk.key("space", ["notification " + week_span(2008, 12, 2)])
-    # The table takes the focus: its name, then the focused cell with its
-    # text and full date.
+    walk.key("space", [result(week_span(2008, 12, 2))])
+    # The table takes the focus: the focused cell with its text and full
+    # date, and the row it is in with the week's days, each with its new
+    # text (Orca 43 first says the table's name; Orca 48 says every day's
+    # full date).
     days = week_days(2008, 12, 2)
-    walk.key("Tab", ["주간 달력", f"{days[0].day:02d}", full_date(days[0])])
+    row = [Utterance(f"{day.day:02d}") for day in days]
+    if wording.row_dates:
+        row += [full_date(day) for day in days]
+    walk.key("Tab", [*table[:1], *row, full_date(days[0])])
     # Moving along the row speaks the day's name as the column header.
     walk.key("Right", ["월 column header", f"{days[1].day:02d}", full_date(days[1])])
     walk.key("Right", ["화 column header", f"{days[2].day:02d}", full_date(days[2])])
     walk.key("Tab", ["연도 read only text", "2008년 selected"])
-    walk.key("shift+Tab", ["주간 달력", f"{days[2].day:02d}", full_date(days[2])])
+    walk.key("shift+Tab", [*table[:1], *row, full_date(days[2])])
     # A click on ">>" of the month: the month wraps to January of the same
     # year, and the result is spoken as for a key.
-    walk.click("다음 달", 205, 58, ["notification 1월, " + week_span(2008, 1, 2)])
+    walk.click("다음 달", 205, 58, [result("1월, " + week_span(2008, 1, 2))])
     walk.key("shift+Tab", ["월 read only text", "1월 selected"])
     walk.key("alt+F4", [])
 
 
-def walk_error(session, walk, program_at_year):
+def walk_error(session, walk, wording, program_at_year):
     """A step into a year without a date ends in the error box, which is
     what is spoken; no result is announced."""
-    spoken = start_program(session, [program_at_year, "0"], ["Form1 frame", "주간 달력"])
+    table = ["주간 달력"] if wording.table_context else []
+    spoken = start_program(session, [program_at_year, "0"], ["Form1 frame", *table, "날짜"])
     walk.transcript.append(("(start at 0년)", spoken))
     walk.key("Tab", ["연도 read only text", "0년 selected"])
-    walk.key("Tab", ["이전 연도 push button"])
-    walk.key("space", ["weekcal", "'-1-12-01' is not a valid date.", "OK push button"],
-             absent=["notification"])
+    walk.key("Tab", [f"이전 연도 {wording.button}"])
+    walk.key("space", ["alert weekcal", "'-1-12-01' is not a valid date.",
+                       f"OK {wording.button}"],
+             absent=["notification", "토요일까지"])
 
 
 def check_transcript(utterances):
@@ -210,7 +300,6 @@ def check_transcript(utterances):
 
 def main():
     program, program_at_year, work = sys.argv[1:4]
-    here = os.path.dirname(os.path.abspath(__file__))
     session = Session(work)
     try:
         ready = os.path.join(work, "openbox-ready")
@@ -223,17 +312,19 @@ def main():
                                   "--communication-method", "unix_socket",
                                   "--socket-path", sock])
         wait_until("the speech server's socket", lambda: os.path.exists(sock))
-        session.spawn("orca", [sys.executable, os.path.join(here, "run_orca.py"), session.log])
-        wait_until("Orca's first utterance", lambda: session.utterances())
+        wording = installed_wording()
+        print(f"Orca {orca_platform.version}")
         walk = Walk(session)
         try:
-            walk_program(session, walk, program)
+            session.start_orca()
+            walk_program(session, walk, wording, program)
             window = session.children[-1][1]
             wait_until("the window to close", lambda: window.poll() is not None)
-            walk_error(session, walk, program_at_year)
+            session.start_orca()
+            walk_error(session, walk, wording, program_at_year)
         finally:
             walk.report()
-        check_transcript(session.utterances())
+        check_transcript(session.all_utterances())
         print("Orca spoke every expected result")
     except AssertionError as error:
         session.dump()

@@ -10,6 +10,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QtTest>
+#include <chrono>
 #include <vector>
 
 #include "HangGuard.h"
@@ -27,6 +28,11 @@ struct Told {
     int Child;
     QAccessible::Role Role;  // of the object, or of the child if any
     QString Name;
+    QString Description;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QString Message;  // of an announcement
+    QAccessible::AnnouncementPoliteness Politeness{};
+#endif
 };
 
 std::vector<Told> told;
@@ -34,20 +40,62 @@ std::vector<Told> told;
 void Catch(QAccessibleEvent* event) {
     // The child's interface when the event names a child.
     QAccessibleInterface* accessible = event->accessibleInterface();
-    told.push_back({event->type(), event->object(), event->child(),
-                    accessible ? accessible->role() : QAccessible::NoRole,
-                    accessible ? accessible->text(QAccessible::Name) : QString()});
+    Told caught{};
+    caught.Type = event->type();
+    caught.Object = event->object();
+    caught.Child = event->child();
+    caught.Role = accessible ? accessible->role() : QAccessible::NoRole;
+    caught.Name = accessible ? accessible->text(QAccessible::Name) : QString();
+    caught.Description = accessible ? accessible->text(QAccessible::Description) : QString();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (event->type() == QAccessible::Announcement) {
+        const auto* announcement = static_cast<QAccessibleAnnouncementEvent*>(event);
+        caught.Message = announcement->message();
+        caught.Politeness = announcement->politeness();
+    }
+#endif
+    told.push_back(caught);
 }
 
-// The texts of the notifications shown since the last clear.
+// What was announced since the last clear: from Qt 6.8 on the messages of
+// announcement events, before it the names of the notifications shown.
 QStringList Announced() {
     QStringList texts;
     for (const Told& event : told) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        if (event.Type == QAccessible::Announcement) texts << event.Message;
+#else
         if (event.Type == QAccessible::ObjectShow && event.Role == QAccessible::Notification) {
             texts << event.Name;
         }
+#endif
     }
     return texts;
+}
+
+// The day names under which a std::chrono::weekday's c_encoding (Sunday 0)
+// is spoken.
+const QStringList kKoreanDays{"일", "월", "화", "수", "목", "금", "토"};
+
+// The text and full date of the day cells of the week from `sunday` on, by
+// the standard library's calendar, each as "name <text>" and
+// "description <date>" of its column, sorted.
+QStringList WeekCells(std::chrono::sys_days sunday) {
+    QStringList cells;
+    for (int col = 1; col <= 7; ++col) {
+        const std::chrono::sys_days day = sunday + std::chrono::days{col - 1};
+        const std::chrono::year_month_day date{day};
+        const QString weekday = kKoreanDays[int(std::chrono::weekday{day}.c_encoding())];
+        cells << QStringLiteral("%1 name %2").arg(col).arg(unsigned(date.day()), 2, 10, QChar('0'));
+        cells << QStringLiteral("%1 description %2년 %3월 %4일 %5요일")
+                     .arg(col)
+                     .arg(int(date.year()))
+                     .arg(unsigned(date.month()))
+                     .arg(unsigned(date.day()))
+                     .arg(weekday);
+    }
+    cells.sort();
+    return cells;
 }
 
 template <class Control>
@@ -225,6 +273,60 @@ class AccessibilityTest : public QObject {
         QTest::keyClick(pressed, Qt::Key_Space);
         QCOMPARE(Announced(), QStringList{announced});
         QCOMPARE(QApplication::focusWidget(), pressed);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        // A polite announcement of the pressed button, and no notification.
+        for (const Told& event : told) {
+            if (event.Type == QAccessible::Announcement) {
+                QCOMPARE(event.Object, pressed);
+                QCOMPARE(event.Politeness, QAccessible::AnnouncementPoliteness::Polite);
+            }
+            QVERIFY(event.Role != QAccessible::Notification);
+        }
+#endif
+    }
+
+    // A step tells each day cell whose text or full date changed, with the
+    // new text as the cell's name or description; what did not change is
+    // not told again.
+    void aStepTellsTheDayCellsItChanges() {
+        using namespace std::chrono;
+        auto* grid = Find<TStringGrid>("StringGrid1");
+        QAccessibleInterface* table = Accessible(grid);
+        const auto cellChanges = [&] {
+            QStringList changes;
+            for (const Told& event : told) {
+                if (event.Object != grid || event.Child < 0) continue;
+                if (event.Type != QAccessible::NameChanged &&
+                    event.Type != QAccessible::DescriptionChanged) {
+                    continue;
+                }
+                QAccessibleInterface* cell = table->child(event.Child);
+                if (!cell || !cell->tableCellInterface())
+                    qFatal("change of a child that is no cell");
+                if (cell->tableCellInterface()->rowIndex() != 1) qFatal("change of a heading");
+                const int col = cell->tableCellInterface()->columnIndex();
+                changes
+                    << (event.Type == QAccessible::NameChanged
+                            ? QStringLiteral("%1 name %2").arg(col).arg(event.Name)
+                            : QStringLiteral("%1 description %2").arg(col).arg(event.Description));
+            }
+            changes.sort();
+            return changes;
+        };
+        auto* weekNext = Find<TButton>("Btn_WeekNext");
+        told.clear();
+        QTest::mouseClick(weekNext, Qt::LeftButton);
+        QCOMPARE(cellChanges(), WeekCells(sys_days{2008y / December / 7d}));
+
+        told.clear();
+        QTest::mouseClick(weekNext, Qt::LeftButton);
+        QCOMPARE(cellChanges(), WeekCells(sys_days{2008y / December / 14d}));
+
+        // The same week once more: every cell keeps its text and date.
+        told.clear();
+        QTest::mouseClick(Find<TButton>("Button1"), Qt::LeftButton);
+        QCOMPARE(Announced().size(), 1);
+        QCOMPARE(cellChanges(), QStringList());
     }
 
     // A step that ends in the error box announces nothing: the box is what
