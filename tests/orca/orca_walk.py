@@ -271,6 +271,20 @@ def walk_program(session, walk, wording, program):
     walk.key("alt+F4", [])
 
 
+def walk_date(session, walk, wording, program):
+    """Started with --date, the window opens on the week that shows the
+    date, with the date's cell focused: once the table has the focus, the
+    cell speaks its text and full date."""
+    date = datetime.date(2026, 12, 16)  # a Wednesday, in week 3 of its month
+    table = ["주간 달력"] if wording.table_context else []
+    spoken = start_program(session, [program, "--date", date.isoformat()],
+                           ["Form1 frame", *table, Utterance(f"{date.day:02d}"), full_date(date)])
+    walk.transcript.append((f"(start --date {date.isoformat()})", spoken))
+    walk.key("Tab", ["연도 read only text", "2026년 selected"])
+    walk.key("shift+Tab", [*table, Utterance(f"{date.day:02d}"), full_date(date)])
+    walk.key("alt+F4", [])
+
+
 def walk_error(session, walk, wording, program_at_year):
     """A step into a year without a date ends in the error box, which is
     what is spoken; no result is announced."""
@@ -318,6 +332,10 @@ def main():
         try:
             session.start_orca()
             walk_program(session, walk, wording, program)
+            window = session.children[-1][1]
+            wait_until("the window to close", lambda: window.poll() is not None)
+            session.start_orca()
+            walk_date(session, walk, wording, program)
             window = session.children[-1][1]
             wait_until("the window to close", lambda: window.poll() is not None)
             session.start_orca()
