@@ -1,5 +1,5 @@
 # Checks shared by the install and package tests: PREFIX is an installed
-# tree (…/usr). Validators run when present; the set-up installs them.
+# tree (ROOT/usr). Validators run when present; the set-up installs them.
 
 check_installed_tree() {
     local prefix=$1
@@ -19,6 +19,12 @@ check_installed_tree() {
             "$prefix/share/metainfo/$id.metainfo.xml" 2>&1) &&
             [ "$findings" = "✔ Validation was successful." ] ||
             { echo "appstreamcli $(appstreamcli --version | awk '{print $NF}'): $findings"; return 1; }
+        # The whole tree as lintian has it checked: the metadata with the
+        # desktop entry it launches and the icons.
+        findings=$(LC_ALL=C.UTF-8 appstreamcli validate-tree --no-net --pedantic --strict \
+            "$(dirname "$prefix")" 2>&1) &&
+            [ "$findings" = "✔ Validation was successful." ] ||
+            { echo "appstreamcli validate-tree: $findings"; return 1; }
     else
         echo "appstreamcli not installed: AppStream metadata not validated"
     fi
