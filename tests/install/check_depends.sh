@@ -5,8 +5,8 @@
 #   found where the dynamic linker finds them) belongs to an installed
 #   package, and exactly those packages are named, each as `NAME (>= V)`
 #   with V no newer than the installed version. So Debian 12's package names
-#   and versions fail on Debian 13 and the other way round
-#   (libqt6core6 there is libqt6core6t64 here);
+#   and versions fail on Debian 13 and the other way round (Qt's core
+#   library is in libqt6core6 on Debian 12, in libqt6core6t64 on Debian 13);
 # - after them, in this order: the Qt platform plugins, DejaVu Sans and a
 #   font with Hangul;
 # - every one of them, libraries and the rest, is satisfied by what is
