@@ -10,9 +10,9 @@
 # brings its own checks and the two do not mix.
 #
 # The CET marking (IBT/SHSTK in .note.gnu.property) is not forced with
-# -Wl,-z,ibt/shstk: Debian 12's C start files carry no such marking, so the
-# linker rightly drops it, and forcing it would claim protection the binary
-# does not have.
+# -Wl,-z,ibt/shstk: the C library's start files carry no such marking on
+# Debian 12 or 13, so the linker rightly drops it, and forcing it would
+# claim protection the binary does not have.
 
 include(CheckCXXCompilerFlag)
 include(CheckPIESupported)

@@ -7,8 +7,49 @@ set(packaging_dir ${CMAKE_CURRENT_LIST_DIR})
 
 install(FILES ${packaging_dir}/${WEEKCAL_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${packaging_dir}/${WEEKCAL_APP_ID}.metainfo.xml
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# The AppStream metadata, in the form the AppStream of the release built on
+# reads. AppStream 1.0 (Debian 13) names the developer in
+# <developer id="..."><name>...</name></developer> and calls the older
+# <developer_name> deprecated; AppStream 0.16 (Debian 12) knows only
+# <developer_name> and skips <developer> as an unknown element, so that a
+# software centre there would show no developer. The file in packaging/ is
+# written for AppStream 1.0; for an older AppStream the build writes a copy
+# with the developer's name as <developer_name>.
+cmake_host_system_information(RESULT os_id QUERY DISTRIB_ID)
+cmake_host_system_information(RESULT os_version QUERY DISTRIB_VERSION_ID)
+if(os_id STREQUAL "debian" AND os_version MATCHES "^[0-9]+$" AND os_version LESS 13)
+  set(appstream_before_1_0 ON)
+else()
+  set(appstream_before_1_0 OFF)
+endif()
+option(WEEKCAL_APPSTREAM_DEVELOPER_NAME
+  "Name the developer in AppStream metadata as AppStream before 1.0 reads it (on by default on Debian 12)"
+  ${appstream_before_1_0})
+
+set(metainfo_source ${packaging_dir}/${WEEKCAL_APP_ID}.metainfo.xml)
+set(metainfo ${CMAKE_CURRENT_BINARY_DIR}/packaging/${WEEKCAL_APP_ID}.metainfo.xml)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${metainfo_source})
+file(READ ${metainfo_source} metainfo_text)
+if(WEEKCAL_APPSTREAM_DEVELOPER_NAME)
+  string(REGEX REPLACE
+    "<developer id=\"[^\"]*\">[ \n]*<name>([^<]*)</name>[ \n]*</developer>"
+    "<developer_name>\\1</developer_name>" older_text "${metainfo_text}")
+  if(older_text STREQUAL metainfo_text)
+    message(FATAL_ERROR "${metainfo_source}: no <developer> element with one <name> to write as <developer_name>")
+  endif()
+  set(metainfo_text "${older_text}")
+endif()
+# Written only when it changes, so that an unchanged file keeps its time.
+set(written_text "")
+if(EXISTS ${metainfo})
+  file(READ ${metainfo} written_text)
+endif()
+if(NOT written_text STREQUAL metainfo_text)
+  file(WRITE ${metainfo} "${metainfo_text}")
+endif()
+install(FILES ${metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
 foreach(size IN ITEMS 16 24 32 48 64 128 256)
   install(FILES ${packaging_dir}/icons/weekcal-${size}.png
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps

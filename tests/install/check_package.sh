@@ -21,18 +21,13 @@ LC_ALL=C sort "$expected" | diff -u - "$work/packaged.txt"
 source "$tests/install/checks.sh"
 check_installed_tree "$work/root/usr"
 
-# Dependencies: the libraries the binary links (computed by dpkg-shlibdeps),
-# the Qt platform plugins, DejaVu Sans for Latin letters and digits and a
-# font with Hangul; the toolkit's translations are recommended.
+# Dependencies: the packages of the libraries the program links, as this
+# release names them, the Qt platform plugins, DejaVu Sans for Latin letters
+# and digits and a font with Hangul, each installable here; the toolkit's
+# translations are recommended.
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for needed in 'libc6 ' 'libstdc++6 ' 'libqt6core6 ' 'libqt6gui6 ' 'libqt6widgets6 ' \
-    'qt6-qpa-plugins' 'fonts-dejavu-core' 'fonts-nanum | fonts-noto-cjk'; do
-    case "$depends, " in
-        *"$needed"*) ;;
-        *) echo "missing dependency: $needed"; exit 1 ;;
-    esac
-done
+bash "$tests/install/check_depends.sh" "$work/root/usr/bin/weekcal" "$depends"
 [ "$(dpkg-deb -f "$deb" Package)" = weekcal ]
 [ "$(dpkg-deb -f "$deb" Recommends)" = qt6-translations-l10n ]
 
