@@ -13,6 +13,12 @@ check_installed_tree() {
     else
         echo "desktop-file-validate not installed: desktop entry not validated"
     fi
+    # The launcher and its "This week" action as GNOME's launchers read them.
+    if /usr/bin/python3 -c 'import gi' 2>/dev/null; then
+        /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/check_launcher.py" "$prefix"
+    else
+        echo "python3-gi not installed: launcher action not read"
+    fi
     if command -v appstreamcli >/dev/null; then
         # Everything but the verdict line is a finding, whatever its severity.
         findings=$(LC_ALL=C.UTF-8 appstreamcli validate --no-net --pedantic --strict \
