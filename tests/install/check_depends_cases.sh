@@ -27,17 +27,9 @@ case "$real" in
     *) echo "no Qt core library in: $real"; exit 1 ;;
 esac
 
-failures=0
+source "$(dirname "$0")/cases.sh"
 check_case() { # NAME EXPECTED(pass|fail) DEPENDS
-    local verdict=pass
-    bash "$checker" "$program" "$3" >"$work/output" 2>&1 || verdict=fail
-    if [ "$verdict" = "$2" ]; then
-        echo "ok: $1 ($verdict)"
-    else
-        echo "WRONG: $1: expected $2, got $verdict"
-        cat "$work/output"
-        failures=$((failures + 1))
-    fi
+    expect_verdict "$1" "$2" bash "$checker" "$program" "$3"
 }
 
 check_case "as dpkg-shlibdeps writes it here" pass "$real"

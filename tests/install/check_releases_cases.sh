@@ -24,20 +24,11 @@ with_older_entry() { cat "$changelog"; echo; echo -n "$older_entry"; }
 with_older_release() { sed "\|</releases>|i\\$older_release" "$metainfo"; }
 with_older_release_first() { sed "\|<releases>|a\\$older_release" "$metainfo"; }
 
-failures=0
+source "$(dirname "$0")/cases.sh"
 check_case() { # NAME EXPECTED(pass|fail) CHANGELOG_TEXT METAINFO_TEXT [VERSION]
     printf '%s' "$3" >"$work/changelog"
     printf '%s' "$4" >"$work/metainfo.xml"
-    local verdict=pass
-    python3 "$checker" "$work/changelog" "$work/metainfo.xml" "${5:-$version}" \
-        >"$work/output" 2>&1 || verdict=fail
-    if [ "$verdict" = "$2" ]; then
-        echo "ok: $1 ($verdict)"
-    else
-        echo "WRONG: $1: expected $2, got $verdict"
-        cat "$work/output"
-        failures=$((failures + 1))
-    fi
+    expect_verdict "$1" "$2" python3 "$checker" "$work/changelog" "$work/metainfo.xml" "${5:-$version}"
 }
 
 check_case "the real files" pass "$(cat "$changelog")" "$(cat "$metainfo")"
