@@ -3,7 +3,8 @@
 
 fuzz/corpus/fuzz_date_reader/<row>: the texts, settings and clock years of
 tests/runtime/DateReaderTest.cpp. fuzz/corpus/fuzz_week_row/<row>: the
-selections of tests/calendar/WeekRowTest.cpp. Each file is laid out as the
+selections of tests/calendar/WeekRowTest.cpp. fuzz/corpus/fuzz_command_line/
+<row>: the argument lists of tests/cli/CommandLineTest.cpp. Each file is laid out as the
 target's FuzzedDataProvider reads it (see the comment at the top of each
 target). Run it again after adding rows to those tables.
 
@@ -29,7 +30,13 @@ def c_string(literal: str) -> bytes:
         if raw[i] == ord("\\"):
             nxt = chr(raw[i + 1])
             i += 2
-            if nxt.isdigit():  # octal escape, up to three digits
+            if nxt == "x":  # hexadecimal escape
+                digits = ""
+                while i < len(raw) and chr(raw[i]) in "0123456789abcdefABCDEF":
+                    digits += chr(raw[i])
+                    i += 1
+                out.append(int(digits, 16) & 0xFF)
+            elif nxt.isdigit():  # octal escape, up to three digits
                 digits = nxt
                 while len(digits) < 3 and i < len(raw) and chr(raw[i]) in "01234567":
                     digits += chr(raw[i])
@@ -113,6 +120,19 @@ def week_row_seeds() -> dict:
     return seeds
 
 
+def command_line_seeds() -> dict:
+    source = (ROOT / "tests/cli/CommandLineTest.cpp").read_text(encoding="utf-8")
+    seeds = {}
+    # Rows that start with their name and their arguments after the
+    # program's name: {"Name", {"--date", "2026-08-30"}, ...
+    for name, arguments in re.findall(
+            rf'\{{"(\w+)",\s*\{{((?:\s*{STRING}\s*,?)*)\}}', source):
+        values = [c_string(value[1:-1]) for value in re.findall(STRING, arguments)]
+        seeds[name] = b"\0".join(values)
+    return seeds
+
+
 if __name__ == "__main__":
     write("fuzz_date_reader", date_reader_seeds())
     write("fuzz_week_row", week_row_seeds())
+    write("fuzz_command_line", command_line_seeds())

@@ -36,6 +36,18 @@ runs="${WEEKCAL_FUZZ_RUNS:-2500000}"
 cmake --preset fuzz
 cmake --build --preset fuzz
 
+# The sanitizers' options of the sanitized test build (CMakePresets.json),
+# so that both releases fuzz alike: Clang 19 would otherwise also check
+# stack use after return, which Clang 14 leaves off, at several times the
+# cost of each run.
+preset_option() {
+    sed -n "s/^ *\"$1\": \"\(.*\)\",\?$/\1/p" CMakePresets.json
+}
+ASAN_OPTIONS="$(preset_option ASAN_OPTIONS)"
+UBSAN_OPTIONS="$(preset_option UBSAN_OPTIONS)"
+export ASAN_OPTIONS UBSAN_OPTIONS
+echo "ASAN_OPTIONS=$ASAN_OPTIONS UBSAN_OPTIONS=$UBSAN_OPTIONS"
+
 # Coverage features include the bits of compared values, and some compared
 # values are addresses: with the address space laid out at random, two runs
 # of one seed part ways. setarch -R turns the randomisation off for the
@@ -52,7 +64,7 @@ trap 'rm -rf "$work"' EXIT
 
 passed=0
 failed=0
-for target in fuzz_date_reader fuzz_week_row; do
+for target in fuzz_date_reader fuzz_week_row fuzz_command_line; do
     if [ "$mode" = fixed ]; then
         corpus="$work/$target/corpus"
         findings="$work/$target/findings"

@@ -72,7 +72,7 @@ void ShowSelection(TForm1& form, const WeekSelection& selection) {
 }  // namespace
 
 std::string OpenOnStartDate(TForm1& form, const CommandLine& commandLine) {
-    const DateArgument start = StartDate(commandLine, Application->Today());
+    const IsoDateReading start = StartDate(commandLine, Application->Today());
     if (start.Date) ShowSelection(form, SelectionOfDate(*start.Date));
     return start.Error;
 }

@@ -11,8 +11,12 @@
 //   WeekSpanText write a day and a week out in Korean; SelectionCounters
 //   steps the three values with their wrap rules and writes their captions;
 //   SelectionOfDate finds the selection whose row shows a date, and
-//   CommandLine reads weekcal's own options (--date, --today, --help,
-//   --version) and their errors, leaving the rest to Qt.
+//   ReadIsoDate reads a date written YYYY-MM-DD.
+// - cli/ (standard library only): CommandLine reads the program's
+//   arguments before Qt starts: weekcal's own options (--date, --today,
+//   --help, --version), Qt's options passed on with their values, and the
+//   refusal of anything else; the help and version texts and the exit
+//   statuses.
 // - widgets/ (Qt): TApplication (title, forms, error box, Qt's
 //   translations), TForm (binds the handler names of a form description,
 //   keeps the window on the screen), TEdit (read-only field with an integer
@@ -23,8 +27,8 @@
 //   spoken result of an action).
 // - ui/: this form, its description Unit1.ui (controls, geometry, tab order,
 //   initial Tag and Text values, handler names, spoken names), the icon
-//   pictures and main.cpp (the command line, the display check, the
-//   application, the form and the week it opens on).
+//   pictures and main.cpp (the command line read by cli/, the display
+//   check, the application, the form and the week it opens on).
 //
 // How a click flows: Qt's clicked() reaches TButton::Click, which runs the
 // button's OnClick through Application->HandleEvent. OnClick is the handler
@@ -40,7 +44,7 @@
 
 #include <string>
 
-#include "calendar/CommandLine.h"
+#include "cli/CommandLine.h"
 #include "ui_Unit1.h"
 #include "widgets/TForm.h"
 

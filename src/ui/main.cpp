@@ -3,20 +3,21 @@
 #include <string_view>
 #include <vector>
 
-#include "calendar/CommandLine.h"
+#include "cli/CommandLine.h"
 #include "ui/Unit1.h"
 #include "widgets/DisplayCheck.h"
 #include "widgets/TApplication.h"
 
 int main(int argc, char* argv[]) {
-    // weekcal's own options first: "--help", "--version" and a command line
-    // that cannot be followed need no display.
+    // The command line first: "--help", "--version" and a command line
+    // that cannot be followed are answered without a display.
     const std::vector<std::string_view> arguments(argv, argv + argc);
     const weekcal::CommandLine commandLine = weekcal::ReadCommandLine(arguments);
     if (commandLine.Do != weekcal::CommandLine::Action::Open) {
         return weekcal::AnswerWithoutWindow(commandLine, stdout, stderr);
     }
-    // Qt gets the rest, and keeps its own reference to them while it runs.
+    // Qt gets its own options, and keeps its own reference to them while it
+    // runs.
     std::vector<char*> qtArgv;
     for (const std::size_t index : commandLine.QtArguments) qtArgv.push_back(argv[index]);
     int qtArgc = static_cast<int>(qtArgv.size());

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "HangGuard.h"
-#include "calendar/CommandLine.h"
+#include "cli/CommandLine.h"
 #include "ui/Unit1.h"
 #include "widgets/TApplication.h"
 

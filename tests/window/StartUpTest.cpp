@@ -22,7 +22,7 @@
 #include <csignal>
 
 #include "HangGuard.h"
-#include "calendar/CommandLine.h"
+#include "cli/CommandLine.h"
 #include "ui/Unit1.h"
 #include "widgets/DisplayCheck.h"
 #include "widgets/TApplication.h"
@@ -225,13 +225,12 @@ class StartUpTest : public QObject {
         QCOMPARE(x.FilesLeft, QStringList());
     }
 
-    // weekcal's own options are answered before the display check: with
-    // neither DISPLAY nor WAYLAND_DISPLAY set, "--help" and "--version"
-    // print on standard output and end with status 0, and a command line
-    // that cannot be followed gets one line on standard error and status 2.
+    // The command line is answered before the display check: with neither
+    // DISPLAY nor WAYLAND_DISPLAY set, "--help" and "--version" print on
+    // standard output and end with status 0, and a command line that
+    // cannot be followed gets its lines on standard error and status 2.
     // The first of them counts; an argument that Qt takes as its option's
-    // value, or that is no option of weekcal's, goes to Qt, and so meets
-    // the display check.
+    // value goes to Qt, and so meets the display check.
     void ownOptionsNeedNoDisplay_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QByteArray>("output");
@@ -253,11 +252,17 @@ class StartUpTest : public QObject {
             << QStringList{"-qwindowtitle", "--help"} << none << noDisplay << 1;
         QTest::newRow("ValueOfQtOptionWithTwoDashes")
             << QStringList{"--style", "--version"} << none << noDisplay << 1;
-        QTest::newRow("NotWeekcalsOption") << QStringList{"--versions"} << none << noDisplay << 1;
-        QTest::newRow("SingleDashHelpIsQts") << QStringList{"-help"} << none << noDisplay << 1;
-        // A date that cannot be shown is refused before the display check.
+        // A command line that cannot be followed is refused before the
+        // display check: a date that cannot be shown in one line, a
+        // command line written wrongly in two, the second pointing to
+        // --help.
         const auto refused = [&](const char* name, const QStringList& arguments, const char* line) {
             QTest::newRow(name) << arguments << none << QByteArray(line) << 2;
+        };
+        const auto misused = [&](const char* name, const QStringList& arguments, const char* line) {
+            QTest::newRow(name) << arguments << none
+                                << QByteArray(line) + "Try 'weekcal --help' for more information.\n"
+                                << 2;
         };
         refused("Malformed", {"--date", "2026/08/30"},
                 "weekcal: invalid date '2026/08/30': write it as YYYY-MM-DD\n");
@@ -270,10 +275,25 @@ class StartUpTest : public QObject {
                 "weekcal shows years 100 to 9999\n");
         refused("Year10000", {"--date", "10000-01-01"},
                 "weekcal: cannot show '10000-01-01': weekcal shows years 100 to 9999\n");
-        refused("BothOptions", {"--today", "--date", "2026-08-30"},
+        misused("BothOptions", {"--today", "--date", "2026-08-30"},
                 "weekcal: give only one of --date and --today\n");
-        refused("MissingValue", {"--date"},
+        misused("MissingValue", {"--date"},
                 "weekcal: option '--date' needs a date, as in --date 2026-08-30\n");
+        misused("UnknownOption", {"--bogus"}, "weekcal: unrecognized option '--bogus'\n");
+        misused("TypoOfDate", {"--data", "2026-01-01"},
+                "weekcal: unrecognized option '--data'; did you mean '--date'?\n");
+        misused("NotWeekcalsOption", {"--versions"},
+                "weekcal: unrecognized option '--versions'; did you mean '--version'?\n");
+        misused("SingleDashHelp", {"-help"},
+                "weekcal: unrecognized option '-help'; did you mean '--help'?\n");
+        misused("BareDate", {"2026-12-16"},
+                "weekcal: unexpected argument '2026-12-16'; to open on a date, write --date "
+                "2026-12-16\n");
+        misused("BareWordAfterQtOptions", {"-platform", "offscreen", "-reverse", "calendar"},
+                "weekcal: unexpected argument 'calendar'\n");
+        misused("QtOptionWithoutItsValue", {"-style"}, "weekcal: option '-style' needs a value\n");
+        misused("ControlCharacters", {"\x1b]0;title\x07"},
+                "weekcal: unexpected argument '\\x1b]0;title\\x07'\n");
         // A good date still needs a display.
         QTest::newRow("GoodDate") << QStringList{"--date", "2026-08-30"} << none << noDisplay << 1;
     }
@@ -327,6 +347,19 @@ class StartUpTest : public QObject {
                               << QStringList();
         QTest::newRow("Today") << QStringList{"--today"}
                                << QStringList{"QT_QPA_PLATFORM=offscreen"};
+        // Qt's options reach Qt with their values, with one dash or two.
+        const QStringList offscreen{"QT_QPA_PLATFORM=offscreen"};
+        QTest::newRow("PlatformWithTwoDashes")
+            << QStringList{"--platform", "offscreen"} << QStringList();
+        QTest::newRow("Style") << QStringList{"-style", "fusion"} << offscreen;
+        QTest::newRow("StyleAfterEquals") << QStringList{"--style=fusion"} << offscreen;
+        QTest::newRow("Reverse") << QStringList{"-reverse", "--today"} << offscreen;
+        QTest::newRow("WindowTitle") << QStringList{"-qwindowtitle", "T"} << offscreen;
+        QTest::newRow("WindowTitleLikeAnOption")
+            << QStringList{"-qwindowtitle", "--bogus"} << offscreen;
+        QTest::newRow("Geometry") << QStringList{"-qwindowgeometry", "500x200+0+0"} << offscreen;
+        QTest::newRow("WidgetCount") << QStringList{"-widgetcount"} << offscreen;
+        QTest::newRow("EndOfOptions") << QStringList{"--date=2026-12-16", "--"} << offscreen;
     }
     void platformWithoutDisplayStillStarts() {
         QFETCH(QStringList, arguments);

@@ -1,4 +1,4 @@
-#include "calendar/CommandLine.h"
+#include "cli/CommandLine.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "RowName.h"
+#include "calendar/DateSelection.h"
 #include "calendar/SelectionCounters.h"
 
 namespace weekcal {
@@ -70,18 +71,19 @@ const CommandLineRow kCommandLineRows[] = {
      Start::Usual,
      kNoDate,
      {0, 1, 2, 3, 4}},
-    {"QtOptionWithoutItsValue",
-     {"--today", "-platform"},
-     Action::Open,
-     Start::Today,
-     kNoDate,
-     {0, 2}},
-    {"UnknownArgumentsGoToQt",
-     {"-reverse", "x", "--dates", "-today"},
+    {"QtFlags",
+     {"-reverse", "--widgetcount", "-nograb"},
      Action::Open,
      Start::Usual,
      kNoDate,
-     {0, 1, 2, 3, 4}},
+     {0, 1, 2, 3}},
+    {"QtValuesAfterEquals",
+     {"-style=fusion", "--stylesheet=a.qss", "-qmljsdebugger=port:1234"},
+     Action::Open,
+     Start::Usual,
+     kNoDate,
+     {0, 1, 2, 3}},
+    {"EndOfOptionsAlone", {"--today", "--"}, Action::Open, Start::Today, kNoDate, {0}},
     {"Help", {"--help"}, Action::Help, Start::Usual, kNoDate, {}},
     {"ShortHelp", {"-h"}, Action::Help, Start::Usual, kNoDate, {}},
     {"Version", {"--version"}, Action::Version, Start::Usual, kNoDate, {}},
@@ -112,121 +114,176 @@ TEST_P(CommandLineTest, ReadsWhatItAsksFor) {
 INSTANTIATE_TEST_SUITE_P(ArgumentLists, CommandLineTest, testing::ValuesIn(kCommandLineRows),
                          RowName<CommandLineRow>);
 
+// The options that Qt's documentation lists for QGuiApplication,
+// QApplication and the X platform, with whether they take a value: each
+// reaches Qt with one dash or two, and its value with it.
+TEST(QtOptionsTest, EveryDocumentedOptionReachesQtWithItsValue) {
+    const std::pair<std::string_view, bool> documented[] = {
+        {"platform", true},     {"platformpluginpath", true}, {"platformtheme", true},
+        {"plugin", true},       {"qwindowgeometry", true},    {"qwindowicon", true},
+        {"qwindowtitle", true}, {"reverse", false},           {"session", true},
+        {"style", true},        {"stylesheet", true},         {"widgetcount", false},
+        {"display", true},      {"geometry", true},
+    };
+    for (const auto& [name, takesValue] : documented) {
+        for (const std::string_view dashes : {"-", "--"}) {
+            const std::string option = std::string(dashes) + std::string(name);
+            std::vector<std::string_view> arguments{option};
+            if (takesValue) arguments.push_back("--today");  // a value, whatever it looks like
+            const CommandLine commandLine = Read(arguments);
+            EXPECT_EQ(commandLine.Do, Action::Open) << option << commandLine.Error;
+            EXPECT_EQ(commandLine.OpenOn, Start::Usual) << option;
+            const std::vector<std::size_t> expected =
+                takesValue ? std::vector<std::size_t>{0, 1, 2} : std::vector<std::size_t>{0, 1};
+            EXPECT_EQ(commandLine.QtArguments, expected) << option;
+        }
+    }
+    for (const std::string_view withEquals :
+         {"-style=fusion", "--style=fusion", "-stylesheet=a.qss", "-qmljsdebugger=port:1234"}) {
+        EXPECT_EQ(Read({withEquals}).QtArguments, (std::vector<std::size_t>{0, 1})) << withEquals;
+    }
+}
+
 struct ErrorRow {
     const char* Name;
     std::vector<std::string_view> Arguments;
-    std::string_view Error;
+    std::string_view Error;  // the first line
+    bool TryHelp = false;    // whether kTryHelpLine follows
 };
 
 void PrintTo(const ErrorRow& row, std::ostream* os) {
     *os << row.Name;
 }
 
-// Each way a command line can be wrong, with its one line.
+constexpr std::string_view kTry = "Try 'weekcal --help' for more information.\n";
+
+// Each way a command line can be wrong, with its lines: a date that cannot
+// be shown in one line (the reasons are ReadIsoDate's), a command line
+// written wrongly in two, the second pointing to --help. The first of
+// several mistakes counts.
 const ErrorRow kErrorRows[] = {
     {"NotADate",
      {"--date", "tomorrow"},
      "weekcal: invalid date 'tomorrow': write it as YYYY-MM-DD\n"},
-    {"Slashes",
-     {"--date", "2026/08/30"},
-     "weekcal: invalid date '2026/08/30': write it as YYYY-MM-DD\n"},
-    {"DayFirst",
-     {"--date", "30-08-2026"},
-     "weekcal: invalid date '30-08-2026': write it as YYYY-MM-DD\n"},
-    {"ThreeDigitMonth",
-     {"--date", "2026-008-30"},
-     "weekcal: invalid date '2026-008-30': write it as YYYY-MM-DD\n"},
-    {"Trailing",
-     {"--date", "2026-08-30T00:00"},
-     "weekcal: invalid date '2026-08-30T00:00': write it as YYYY-MM-DD\n"},
-    {"Signed",
-     {"--date", "+2026-08-30"},
-     "weekcal: invalid date '+2026-08-30': write it as YYYY-MM-DD\n"},
-    {"Spaces",
-     {"--date", " 2026-08-30"},
-     "weekcal: invalid date ' 2026-08-30': write it as YYYY-MM-DD\n"},
-    {"EmptyAfterEquals", {"--date="}, "weekcal: invalid date '': write it as YYYY-MM-DD\n"},
-    {"February30",
-     {"--date", "2026-02-30"},
+    {"February30AfterEquals",
+     {"--date=2026-02-30"},
      "weekcal: invalid date '2026-02-30': February 2026 has 28 days\n"},
-    {"February29OfACommonYear",
-     {"--date", "1900-02-29"},
-     "weekcal: invalid date '1900-02-29': February 1900 has 28 days\n"},
-    {"April31",
-     {"--date", "2026-04-31"},
-     "weekcal: invalid date '2026-04-31': April 2026 has 30 days\n"},
-    {"Day0", {"--date", "2026-08-00"}, "weekcal: invalid date '2026-08-00': there is no day 0\n"},
-    {"Month13",
-     {"--date", "2026-13-01"},
-     "weekcal: invalid date '2026-13-01': there is no month 13\n"},
-    {"Month0", {"--date", "2026-0-01"}, "weekcal: invalid date '2026-0-01': there is no month 0\n"},
     {"Year99",
      {"--date", "0099-12-31"},
      "weekcal: cannot show '0099-12-31': years below 100 are read as two-digit years; weekcal "
      "shows years 100 to 9999\n"},
-    {"TwoDigitYear",
-     {"--date", "26-08-30"},
-     "weekcal: cannot show '26-08-30': years below 100 are read as two-digit years; weekcal "
-     "shows years 100 to 9999\n"},
-    {"Year0",
-     {"--date", "0000-01-01"},
-     "weekcal: cannot show '0000-01-01': years below 100 are read as two-digit years; weekcal "
-     "shows years 100 to 9999\n"},
-    {"Year10000",
-     {"--date", "10000-01-01"},
-     "weekcal: cannot show '10000-01-01': weekcal shows years 100 to 9999\n"},
-    {"YearPastAnyInteger",
-     {"--date", "99999999999999999999999-01-01"},
-     "weekcal: cannot show '99999999999999999999999-01-01': weekcal shows years 100 to 9999\n"},
+    {"EmptyAfterEquals", {"--date="}, "weekcal: invalid date '': write it as YYYY-MM-DD\n"},
     {"DateAndToday",
      {"--date", "2026-08-30", "--today"},
-     "weekcal: give only one of --date and --today\n"},
+     "weekcal: give only one of --date and --today\n",
+     true},
     {"TodayAndDate",
      {"--today", "--date=2026-08-30"},
-     "weekcal: give only one of --date and --today\n"},
+     "weekcal: give only one of --date and --today\n",
+     true},
     {"TwoDates",
      {"--date", "2026-08-30", "--date", "2026-08-31"},
-     "weekcal: give only one of --date and --today\n"},
-    {"MissingDate", {"--date"}, "weekcal: option '--date' needs a date, as in --date 2026-08-30\n"},
+     "weekcal: give only one of --date and --today\n",
+     true},
+    {"MissingDate",
+     {"--date"},
+     "weekcal: option '--date' needs a date, as in --date 2026-08-30\n",
+     true},
     {"OptionInPlaceOfTheDate",
      {"--date", "--today"},
-     "weekcal: option '--date' needs a date, as in --date 2026-08-30\n"},
-    {"TodayWithAValue", {"--today=2026-08-30"}, "weekcal: option '--today' takes no value\n"},
+     "weekcal: option '--date' needs a date, as in --date 2026-08-30\n",
+     true},
+    {"TodayWithAValue", {"--today=2026-08-30"}, "weekcal: option '--today' takes no value\n", true},
+    {"UnknownOption", {"--bogus"}, "weekcal: unrecognized option '--bogus'\n", true},
+    {"UnknownShortOption", {"-x"}, "weekcal: unrecognized option '-x'\n", true},
+    {"UnknownAfterGoodOnes",
+     {"-platform", "xcb", "--today", "--verbose"},
+     "weekcal: unrecognized option '--verbose'\n",
+     true},
+    {"TypoOfDate",
+     {"--data", "2026-01-01"},
+     "weekcal: unrecognized option '--data'; did you mean '--date'?\n",
+     true},
+    {"TypoOfDateWithEquals",
+     {"--dat=2026-01-01"},
+     "weekcal: unrecognized option '--dat=2026-01-01'; did you mean '--date'?\n",
+     true},
+    {"TypoOfToday",
+     {"--tody"},
+     "weekcal: unrecognized option '--tody'; did you mean '--today'?\n",
+     true},
+    {"SwappedLettersOfVersion",
+     {"--verison"},
+     "weekcal: unrecognized option '--verison'; did you mean '--version'?\n",
+     true},
+    {"OneDashToday",
+     {"-today"},
+     "weekcal: unrecognized option '-today'; did you mean '--today'?\n",
+     true},
+    {"OneDashHelp",
+     {"-help"},
+     "weekcal: unrecognized option '-help'; did you mean '--help'?\n",
+     true},
+    {"CapitalDate",
+     {"--DATE", "2026-01-01"},
+     "weekcal: unrecognized option '--DATE'; did you mean '--date'?\n",
+     true},
+    {"PluralOfVersion",
+     {"--versions"},
+     "weekcal: unrecognized option '--versions'; did you mean '--version'?\n",
+     true},
+    {"TypoOfQtsPlatform",
+     {"-platfrom", "offscreen"},
+     "weekcal: unrecognized option '-platfrom'; did you mean '-platform'?\n",
+     true},
+    {"QtOptionWithEqualsItDoesNotRead",
+     {"--platform=offscreen"},
+     "weekcal: unrecognized option '--platform=offscreen'; did you mean '-platform'?\n",
+     true},
+    {"FarFromAnyOption", {"--frobnicate"}, "weekcal: unrecognized option '--frobnicate'\n", true},
+    {"BareDate",
+     {"2026-12-16"},
+     "weekcal: unexpected argument '2026-12-16'; to open on a date, write --date 2026-12-16\n",
+     true},
+    {"BareDateAfterQtOption",
+     {"-reverse", "2026-8-3"},
+     "weekcal: unexpected argument '2026-8-3'; to open on a date, write --date 2026-8-3\n",
+     true},
+    {"BareWord", {"hello"}, "weekcal: unexpected argument 'hello'\n", true},
+    {"BareNumber", {"2026"}, "weekcal: unexpected argument '2026'\n", true},
+    {"DateAfterItsValue",
+     {"--date", "2026-08-30", "2026-08-31"},
+     "weekcal: unexpected argument '2026-08-31'; to open on a date, write --date 2026-08-31\n",
+     true},
+    {"Dash", {"-"}, "weekcal: unexpected argument '-'\n", true},
+    {"Empty", {""}, "weekcal: unexpected argument ''\n", true},
+    {"ControlCharacters",
+     {"--\x1b[31mred"},
+     "weekcal: unrecognized option '--\\x1b[31mred'\n",
+     true},
+    {"AfterEndOfOptions", {"--", "--help"}, "weekcal: unexpected argument '--help'\n", true},
+    {"SecondEndOfOptions", {"--", "--"}, "weekcal: unexpected argument '--'\n", true},
+    {"QtOptionWithoutItsValue",
+     {"--today", "-platform"},
+     "weekcal: option '-platform' needs a value\n",
+     true},
+    {"QtOptionWithTwoDashesWithoutItsValue",
+     {"--qwindowtitle"},
+     "weekcal: option '--qwindowtitle' needs a value\n",
+     true},
 };
 
 class CommandLineErrorTest : public testing::TestWithParam<ErrorRow> {};
 
-TEST_P(CommandLineErrorTest, FailsWithOneLine) {
+TEST_P(CommandLineErrorTest, FailsWithItsLines) {
     const ErrorRow& row = GetParam();
     const CommandLine commandLine = Read(row.Arguments);
     EXPECT_EQ(commandLine.Do, Action::Fail);
-    EXPECT_EQ(commandLine.Error, row.Error);
+    EXPECT_EQ(commandLine.Error, std::string(row.Error) + std::string(row.TryHelp ? kTry : ""));
 }
 
 INSTANTIATE_TEST_SUITE_P(ArgumentLists, CommandLineErrorTest, testing::ValuesIn(kErrorRows),
                          RowName<ErrorRow>);
-
-// Every date of the form that exists in years 100 to 9999 is read, and no
-// other: checked against DaysInMonth's independent twin, std::chrono.
-TEST(ReadDateArgumentTest, ReadsExactlyTheDatesThatExist) {
-    for (const int year : {100, 1900, 2000, 2024, 2026, 9999}) {
-        for (unsigned month = 1; month <= 12; ++month) {
-            for (unsigned day = 1; day <= 32; ++day) {
-                const std::string text =
-                    std::to_string(year) + "-" + std::to_string(month) + "-" + std::to_string(day);
-                const bool exists = std::chrono::year_month_day{
-                    std::chrono::year{year}, std::chrono::month{month},
-                    std::chrono::day{
-                        day}}.ok();
-                const DateArgument date = ReadDateArgument(text);
-                EXPECT_EQ(date.Date.has_value(), exists) << text;
-                if (exists) {
-                    EXPECT_EQ(date.Date, (CivilDate{year, month, day})) << text;
-                }
-            }
-        }
-    }
-}
 
 struct StartRow {
     const char* Name;
@@ -275,7 +332,7 @@ TEST_P(StartDateTest, OpensOnTheDateAskedFor) {
     const StartRow& row = GetParam();
     const CommandLine commandLine = Read(row.Arguments);
     ASSERT_EQ(commandLine.Do, Action::Open);
-    const DateArgument start = StartDate(commandLine, row.Today);
+    const IsoDateReading start = StartDate(commandLine, row.Today);
     EXPECT_EQ(start.Date, row.Date);
     EXPECT_EQ(start.Error, row.Error);
 }

@@ -1,0 +1,117 @@
+#include "IsoDate.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+#include "calendar/DateSelection.h"
+
+namespace weekcal {
+
+namespace {
+
+constexpr std::array<std::string_view, 12> kMonthNames{
+    "January", "February", "March",     "April",   "May",      "June",
+    "July",    "August",   "September", "October", "November", "December"};
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Takes the digits at the front of `text`, at least one and at most
+// `maxDigits`; their value, at most 10^9 (more digits count as that).
+std::optional<std::int64_t> TakeNumber(std::string_view& text, std::size_t maxDigits) {
+    std::size_t length = 0;
+    std::int64_t value = 0;
+    while (length < text.size() && length < maxDigits && IsDigit(text[length])) {
+        value = std::min<std::int64_t>(value * 10 + (text[length] - '0'), 1'000'000'000);
+        ++length;
+    }
+    if (length == 0) return std::nullopt;
+    text.remove_prefix(length);
+    return value;
+}
+
+bool TakeDash(std::string_view& text) {
+    if (!text.starts_with('-')) return false;
+    text.remove_prefix(1);
+    return true;
+}
+
+// `value` in at least `width` digits, with leading zeros after any sign.
+std::string ZeroPadded(std::int64_t value, std::size_t width) {
+    std::string digits = std::to_string(value);
+    const std::size_t sign = value < 0 ? 1 : 0;
+    digits.insert(sign, width - std::min(width, digits.size() - sign), '0');
+    return digits;
+}
+
+// Why a year cannot be shown; empty when it can.
+std::string YearError(std::int64_t year) {
+    const std::string range = "weekcal shows years 100 to 9999";
+    if (year < kFirstShownYear) return "years below 100 are read as two-digit years; " + range;
+    if (year > kLastShownYear) return range;
+    return {};
+}
+
+IsoDateReading Invalid(const std::string& quoted, const std::string& reason) {
+    return {std::nullopt, "invalid date " + quoted + ": " + reason};
+}
+
+}  // namespace
+
+IsoDateReading ReadIsoDate(std::string_view text) {
+    const std::string quoted = Quoted(text);
+    std::string_view rest = text;
+    const std::optional<std::int64_t> year = TakeNumber(rest, std::string_view::npos);
+    const bool dash1 = year && TakeDash(rest);
+    const std::optional<std::int64_t> month = dash1 ? TakeNumber(rest, 2) : std::nullopt;
+    const bool dash2 = month && TakeDash(rest);
+    const std::optional<std::int64_t> day = dash2 ? TakeNumber(rest, 2) : std::nullopt;
+    if (!day || !rest.empty()) return Invalid(quoted, "write it as YYYY-MM-DD");
+    if (const std::string error = YearError(*year); !error.empty()) {
+        return {std::nullopt, "cannot show " + quoted + ": " + error};
+    }
+    if (*month < 1 || *month > 12)
+        return Invalid(quoted, "there is no month " + std::to_string(*month));
+    const auto monthNumber = static_cast<unsigned>(*month);
+    const unsigned days = DaysInMonth(*year, monthNumber);
+    if (*day < 1) return Invalid(quoted, "there is no day 0");
+    if (*day > days) {
+        return Invalid(quoted, std::string(kMonthNames[monthNumber - 1]) + " " +
+                                   std::to_string(*year) + " has " + std::to_string(days) +
+                                   " days");
+    }
+    return {CivilDate{*year, monthNumber, static_cast<unsigned>(*day)}, {}};
+}
+
+std::string IsoDateText(const CivilDate& date) {
+    return ZeroPadded(date.Year, 4) + "-" + ZeroPadded(date.Month, 2) + "-" +
+           ZeroPadded(date.Day, 2);
+}
+
+std::string TodayError(const CivilDate& today) {
+    const std::string error = YearError(today.Year);
+    if (error.empty()) return {};
+    return "cannot show today's date '" + IsoDateText(today) + "': " + error;
+}
+
+std::string Quoted(std::string_view text) {
+    std::string quoted = "'";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte != 0x7f) {
+            quoted += c;
+        } else if (c == '\n') {
+            quoted += "\\n";
+        } else if (c == '\t') {
+            quoted += "\\t";
+        } else {
+            constexpr std::string_view kHex = "0123456789abcdef";
+            quoted += {'\\', 'x', kHex[byte >> 4], kHex[byte & 0xf]};
+        }
+    }
+    return quoted + "'";
+}
+
+}  // namespace weekcal
