@@ -12,9 +12,14 @@ export CMAKE_BUILD_PARALLEL_LEVEL="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 
 for preset in default asan; do
     echo "== $preset build"
+    started=$SECONDS
     cmake --preset "$preset"
     cmake --build --preset "$preset"
+    built=$SECONDS
     ctest --preset "$preset"
+    echo "$preset: built in $((built - started)) s, tested in $((SECONDS - built)) s"
 done
 
+started=$SECONDS
 tools/fuzz.sh
+echo "fuzzers: built and run in $((SECONDS - started)) s"
