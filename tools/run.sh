@@ -15,7 +15,7 @@ if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
     exec "$program"
 fi
 
-install_missing_packages xvfb xauth x11-utils imagemagick
+install_missing_packages xvfb xauth x11-utils xdotool imagemagick
 screenshot="${WEEKCAL_SCREENSHOT:-$PWD/weekcal-screenshot.png}"
 xvfb-run -a -s "-screen 0 1024x768x24" tools/screenshot.sh "$program" "$screenshot"
 echo "No display was found, so weekcal ran on a virtual X display and has ended."
