@@ -22,4 +22,10 @@ WeekSelection SelectionOfDate(const CivilDate& date) {
     return {year, month + 1, 1, column};
 }
 
+CivilDate NearestShownDate(const CivilDate& date) {
+    if (date.Year < kFirstShownYear) return {kFirstShownYear, 1, 1};
+    if (date.Year > kLastShownYear) return {kLastShownYear, 12, 31};
+    return date;
+}
+
 }  // namespace weekcal

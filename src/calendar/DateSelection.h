@@ -33,4 +33,9 @@ struct WeekSelection {
 // kFirstShownYear to kLastShownYear.
 WeekSelection SelectionOfDate(const CivilDate& date);
 
+// `date` itself when it lies in years kFirstShownYear to kLastShownYear,
+// else the first or the last day of those years, whichever is nearer.
+// `date` must exist.
+CivilDate NearestShownDate(const CivilDate& date);
+
 }  // namespace weekcal

@@ -47,6 +47,10 @@ std::string FullDateText(DayNumber day) {
            std::to_string(date.Day) + "일 " + WeekdayText(day);
 }
 
+std::string DayDescription(DayNumber day, DayNumber today) {
+    return day == today ? FullDateText(day) + ", 오늘" : FullDateText(day);
+}
+
 std::string WeekSpanText(const WeekDays& days) {
     const CivilDate first = CivilFromDayNumber(days.front());
     const CivilDate last = CivilFromDayNumber(days.back());

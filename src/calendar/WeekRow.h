@@ -51,6 +51,10 @@ WeekTexts WeekRow(std::int32_t year, std::int32_t month, std::int32_t week,
 // before year 1), since week 1 of January of year 1 starts in it.
 std::string FullDateText(DayNumber day);
 
+// What a screen reader reads of a day's cell: the day in full, followed by
+// ", 오늘" when it is `today`: "2026년 12월 16일 수요일, 오늘".
+std::string DayDescription(DayNumber day, DayNumber today);
+
 // A week as one short Korean phrase, from its first to its last day: the
 // first day in full, and of the last day only what differs, then the
 // weekday: "2008년 12월 7일 일요일부터 13일 토요일까지", "2008년 11월 30일

@@ -2,9 +2,10 @@
 
 #include <array>
 
-#include "calendar/DateSelection.h"
+#include "calendar/IsoDate.h"
 #include "calendar/SelectionCounters.h"
-#include "calendar/WeekRow.h"
+#include "runtime/Exceptions.h"
+#include "ui/GoToDateDialog.h"
 #include "widgets/Accessibility.h"
 #include "widgets/TApplication.h"
 
@@ -14,7 +15,7 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-constexpr std::array<TPublishedMethod<TForm1>, 8> kPublishedMethods{{
+constexpr std::array<TPublishedMethod<TForm1>, 10> kPublishedMethods{{
     {"Btn_YearPreClick", &TForm1::Btn_YearPreClick},
     {"Btn_YearNextClick", &TForm1::Btn_YearNextClick},
     {"Btn_MonthPreClick", &TForm1::Btn_MonthPreClick},
@@ -23,6 +24,8 @@ constexpr std::array<TPublishedMethod<TForm1>, 8> kPublishedMethods{{
     {"Btn_WeekNextClick", &TForm1::Btn_WeekNextClick},
     {"FormCreate", &TForm1::FormCreate},
     {"Button1Click", &TForm1::Button1Click},
+    {"Act_ThisWeekExecute", &TForm1::Act_ThisWeekExecute},
+    {"Act_GoToDateExecute", &TForm1::Act_GoToDateExecute},
 }};
 
 // Puts `value` into the edit's Tag and writes its caption into the edit.
@@ -36,80 +39,56 @@ void StepCounter(TEdit& edit, const SelectionCounter& counter, Step step) {
     SetCounter(edit, counter, Stepped(counter, edit.Tag(), step));
 }
 
-// Shows the week of the form's selection in row 1: each cell shows the
-// day of the month and carries the full date as its description for screen
-// readers. Then a screen reader speaks `caption` (the stepped value's new
-// caption, if any) and the week's first and last day. When the first of the
-// month does not read as a date, WeekOf raises EConvertError before any
-// cell is written, so the row keeps what it showed and the error box is
-// what is spoken.
-void ShowWeek(TForm1& form, const QString& caption) {
-    const WeekDays days = WeekOf(form.Edt_Year->Tag(), form.Edt_Month->Tag(), form.Edt_Week->Tag(),
-                                 Application->FormatSettings(), Application->ClockYear());
-    for (int col = 1; col <= 7; ++col) {
-        const DayNumber day = days[std::size_t(col - 1)];
-        form.StringGrid1->SetCell(col, 1, QString::fromStdString(DayText(day)));
-        form.StringGrid1->SetCellDescription(col, 1, QString::fromStdString(FullDateText(day)));
-    }
-    const QString week = QString::fromStdString(WeekSpanText(days));
-    AnnounceResult(caption.isEmpty() ? week : caption + QStringLiteral(", ") + week);
-}
-
-// Sets the three counters to `selection`, shows its week as Dispaly does
-// and makes the selection's column the grid's current cell. Runs as an
-// event handler does, so an error would end in the error box; a selection
-// of SelectionOfDate always shows.
-void ShowSelection(TForm1& form, const WeekSelection& selection) {
-    Application->HandleEvent([&] {
-        SetCounter(*form.Edt_Year, kYearCounter, selection.Year);
-        SetCounter(*form.Edt_Month, kMonthCounter, selection.Month);
-        SetCounter(*form.Edt_Week, kWeekCounter, selection.Week);
-        ShowWeek(form, QString());
-        form.StringGrid1->setCurrentCell(1, selection.Column);
-    });
-}
-
 }  // namespace
 
 std::string OpenOnStartDate(TForm1& form, const CommandLine& commandLine) {
     const IsoDateReading start = StartDate(commandLine, Application->Today());
-    if (start.Date) ShowSelection(form, SelectionOfDate(*start.Date));
+    if (start.Date) {
+        Application->HandleEvent([&] { form.ShowSelection(SelectionOfDate(*start.Date), false); });
+    }
     return start.Error;
 }
 
 TForm1::TForm1(QWidget* parent) : TForm(parent) {
     setupUi(this);
     Loaded<TForm1>(this, kPublishedMethods);
+    todayTimer_.setObjectName(QStringLiteral("TodayTimer"));
+    todayTimer_.setSingleShot(true);
+    // A coarse timer may be late by a twentieth of its interval: over
+    // hours, that is minutes after midnight.
+    todayTimer_.setTimerType(Qt::PreciseTimer);
+    connect(&todayTimer_, &QTimer::timeout, this, &TForm1::RefreshToday);
+    RefreshToday();
 }
 
 void TForm1::Btn_YearPreClick(TObject*) {
     StepCounter(*Edt_Year, kYearCounter, Step::Pre);
-    ShowWeek(*this, Edt_Year->text().trimmed());
+    AnnounceResult(ShowWeek(Edt_Year->text().trimmed()));
 }
 
 void TForm1::Btn_YearNextClick(TObject*) {
     StepCounter(*Edt_Year, kYearCounter, Step::Next);
-    ShowWeek(*this, Edt_Year->text().trimmed());
+    AnnounceResult(ShowWeek(Edt_Year->text().trimmed()));
 }
 
 void TForm1::Btn_MonthPreClick(TObject*) {
     StepCounter(*Edt_Month, kMonthCounter, Step::Pre);
-    ShowWeek(*this, Edt_Month->text().trimmed());
+    AnnounceResult(ShowWeek(Edt_Month->text().trimmed()));
 }
 
 void TForm1::Btn_MonthNextClick(TObject*) {
     StepCounter(*Edt_Month, kMonthCounter, Step::Next);
-    ShowWeek(*this, Edt_Month->text().trimmed());
+    AnnounceResult(ShowWeek(Edt_Month->text().trimmed()));
 }
 
 void TForm1::Btn_WeekPreClick(TObject*) {
     StepCounter(*Edt_Week, kWeekCounter, Step::Pre);
-    ShowWeek(*this, Edt_Week->text().trimmed());
+    AnnounceResult(ShowWeek(Edt_Week->text().trimmed()));
 }
 
 void TForm1::Btn_WeekNextClick(TObject*) {
     StepCounter(*Edt_Week, kWeekCounter, Step::Next);
-    ShowWeek(*this, Edt_Week->text().trimmed());
+    AnnounceResult(ShowWeek(Edt_Week->text().trimmed()));
 }
 
 // Writes the headings: "요일" over the day names Sunday to Saturday, and
@@ -124,7 +103,74 @@ void TForm1::FormCreate(TObject*) {
 }
 
 void TForm1::Button1Click(TObject*) {
-    ShowWeek(*this, QString());
+    AnnounceResult(ShowWeek(QString()));
+}
+
+void TForm1::Act_ThisWeekExecute(TObject*) {
+    RefreshToday();
+    if (std::string error = TodayError(today_); !error.empty()) {
+        error.front() = static_cast<char>(error.front() - 'a' + 'A');  // "Cannot show ..."
+        throw EConvertError(error);
+    }
+    AnnounceResult(ShowSelection(SelectionOfDate(today_), true));
+}
+
+void TForm1::Act_GoToDateExecute(TObject*) {
+    const int column = StringGrid1->currentColumn();
+    const bool onADay = shownWeek_ && column >= 1 && column <= 7;
+    const CivilDate start =
+        onADay ? CivilFromDayNumber((*shownWeek_)[std::size_t(column - 1)]) : today_;
+    TGoToDateDialog dialog(this, NearestShownDate(start));
+    if (dialog.exec() != QDialog::Accepted) return;
+    // The window is active again only once the window manager says so;
+    // a screen reader hears the result there.
+    AnnounceResultInWindow(this, ShowSelection(SelectionOfDate(dialog.Date()), true));
+}
+
+QString TForm1::ShowSelection(const WeekSelection& selection, bool withCaptions) {
+    SetCounter(*Edt_Year, kYearCounter, selection.Year);
+    SetCounter(*Edt_Month, kMonthCounter, selection.Month);
+    SetCounter(*Edt_Week, kWeekCounter, selection.Week);
+    const QString captions = Edt_Year->text().trimmed() + QLatin1Char(' ') +
+                             Edt_Month->text().trimmed() + QLatin1Char(' ') +
+                             Edt_Week->text().trimmed();
+    const QString spoken = ShowWeek(withCaptions ? captions : QString());
+    StringGrid1->setCurrentCell(1, selection.Column);
+    return spoken;
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    TForm::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) RefreshToday();
+}
+
+QString TForm1::ShowWeek(const QString& caption) {
+    const WeekDays days = WeekOf(Edt_Year->Tag(), Edt_Month->Tag(), Edt_Week->Tag(),
+                                 Application->FormatSettings(), Application->ClockYear());
+    shownWeek_ = days;
+    for (int col = 1; col <= 7; ++col) {
+        StringGrid1->SetCell(col, 1, QString::fromStdString(DayText(days[std::size_t(col - 1)])));
+    }
+    MarkToday();
+    const QString week = QString::fromStdString(WeekSpanText(days));
+    return caption.isEmpty() ? week : caption + QStringLiteral(", ") + week;
+}
+
+void TForm1::MarkToday() {
+    if (!shownWeek_) return;
+    const DayNumber today = DayNumberFromCivil(today_.Year, today_.Month, today_.Day);
+    for (int col = 1; col <= 7; ++col) {
+        const DayNumber day = (*shownWeek_)[std::size_t(col - 1)];
+        StringGrid1->SetCellBold(col, 1, day == today);
+        StringGrid1->SetCellDescription(col, 1, QString::fromStdString(DayDescription(day, today)));
+    }
+}
+
+void TForm1::RefreshToday() {
+    const LocalClockReading clock = Application->LocalClock();
+    today_ = clock.Today;
+    MarkToday();
+    todayTimer_.start(static_cast<int>(clock.MillisecondsToMidnight));
 }
 
 }  // namespace weekcal

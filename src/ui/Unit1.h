@@ -35,15 +35,30 @@
 // that Unit1.ui names, e.g. Btn_WeekNextClick: it steps Edt_Week's Tag with
 // the week counter, writes the caption into the edit, and shows the week as
 // Button1Click does. Showing the week reads the three Tags, asks WeekOf for
-// the seven days and writes each day's text, and its full date as the
-// cell's description for screen readers, into row 1 of StringGrid1; then
-// it has a screen reader speak the new caption and the week (WeekSpanText)
-// as a notification, wherever the focus is. An EConvertError from WeekOf leaves the handler
-// before any cell is written or anything is spoken; HandleEvent passes it
-// to the application's error box, and Qt never sees it.
+// the seven days and writes each day's text, and its full date (with
+// "오늘" on today's, which is also drawn bold) as the cell's description
+// for screen readers, into row 1 of StringGrid1; then the handler has a
+// screen reader speak the new caption and the week (WeekSpanText),
+// wherever the focus is (AnnounceResult). An EConvertError from WeekOf
+// leaves the handler before any cell is written or anything is spoken;
+// HandleEvent passes it to the application's error box, and Qt never sees
+// it.
+//
+// The two commands are actions of Unit1.ui, on the window (their
+// shortcuts Ctrl+T and Ctrl+G) and on the grid (its context menu); Qt's
+// triggered() runs their OnExecute through HandleEvent in the same way.
+// Both find the selection of a date with SelectionOfDate and show it with
+// ShowSelection; 날짜로 이동 asks for the date with TGoToDateDialog
+// (GoToDate.ui). A timer set to the next local midnight, and every
+// activation of the window, read the clock again and move today's mark.
 
+#include <QEvent>
+#include <QTimer>
+#include <optional>
 #include <string>
 
+#include "calendar/DateSelection.h"
+#include "calendar/WeekRow.h"
 #include "cli/CommandLine.h"
 #include "ui_Unit1.h"
 #include "widgets/TForm.h"
@@ -65,18 +80,52 @@ class TForm1 : public TForm, public Ui::TForm1 {
     void Btn_WeekNextClick(TObject* Sender);
     void FormCreate(TObject* Sender);
     void Button1Click(TObject* Sender);
+    // 이번 주 (Ctrl+T): today's week, as "--today" opens it. Raises
+    // EConvertError, before anything changes, when today's date cannot be
+    // shown.
+    void Act_ThisWeekExecute(TObject* Sender);
+    // 날짜로 이동 (Ctrl+G): asks for a date in a dialog that starts on the
+    // current cell's day (today's while the row is empty) and opens its
+    // week, as "--date" does.
+    void Act_GoToDateExecute(TObject* Sender);
+
+    // Sets the three counters to `selection` as the step handlers set
+    // them, shows its week as Dispaly does and makes the selection's column
+    // the grid's current cell; the focus stays where it is. Returns what a
+    // screen reader is to speak of it: the week, after the three captions
+    // when `withCaptions`. A selection of SelectionOfDate always shows.
+    QString ShowSelection(const WeekSelection& selection, bool withCaptions);
+
+  protected:
+    // A window that becomes active checks the date again: a machine that
+    // slept past midnight wakes after the day's timer was due.
+    void changeEvent(QEvent* event) override;
+
+  private:
+    // Shows the week of the counters in row 1 and returns what a screen
+    // reader is to speak of it: `caption` (the stepped value's new
+    // caption, if any), then the week's first and last day. When the first
+    // of the month does not read as a date, WeekOf raises EConvertError
+    // before any cell is written, so the row keeps what it showed.
+    QString ShowWeek(const QString& caption);
+    // Draws today's day bold in the row, with "오늘" in its description.
+    void MarkToday();
+    // Reads the clock, marks today and sets the timer to the day's end.
+    void RefreshToday();
+
+    std::optional<WeekDays> shownWeek_;  // the days of row 1, once it is filled
+    CivilDate today_{};
+    QTimer todayTimer_;
 };
 
 // The window, once the application has created it.
 extern TForm1* Form1;
 
 // Puts `form`, before it shows, on the week that the command line asks for
-// (see StartDate; "--today" reads the application's clock): the selection
-// that shows the date, set as the step handlers set it, its week row
-// filled as by Dispaly, and the date's cell the grid's current cell.
-// Without "--date" or "--today" the form stays as its description sets it.
-// Returns the error line when today's date cannot be shown, and then leaves
-// the form as it was; else an empty text.
+// (see StartDate; "--today" reads the application's clock), as
+// ShowSelection does. Without "--date" or "--today" the form stays as its
+// description sets it. Returns the error line when today's date cannot be
+// shown, and then leaves the form as it was; else an empty text.
 std::string OpenOnStartDate(TForm1& form, const CommandLine& commandLine);
 
 }  // namespace weekcal

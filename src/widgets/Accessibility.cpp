@@ -11,6 +11,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTimer>
+#include <utility>
 
 #include "widgets/TEdit.h"
 #include "widgets/TForm.h"
@@ -265,6 +266,43 @@ void AnnounceResult(const QString& text) {
     if (!announcer) announcer = new Announcer(qApp);
     announcer->Show(focus->window(), text);
 #endif
+}
+
+namespace {
+
+// Waits for its window's activation, then announces its text once, after
+// Qt has given the focus back to the window's control, and goes.
+class AnnouncementOnActivation : public QObject {
+  public:
+    AnnouncementOnActivation(QWidget* window, QString text)
+        : QObject(window), text_(std::move(text)) {
+        window->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::WindowActivate) {
+            watched->removeEventFilter(this);
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    AnnounceResult(text_);
+                    deleteLater();
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+  private:
+    QString text_;
+};
+
+}  // namespace
+
+void AnnounceResultInWindow(QWidget* window, const QString& text) {
+    if (window->isActiveWindow()) return AnnounceResult(text);
+    new AnnouncementOnActivation(window, text);
 }
 
 }  // namespace weekcal

@@ -11,6 +11,7 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QString>
+#include <QWidget>
 #include <functional>
 
 namespace weekcal {
@@ -51,5 +52,12 @@ void WithoutSelectionEvents(const std::function<void()>& action);
 // "notification", then the text). Nothing happens when no control of the
 // application has the focus.
 void AnnounceResult(const QString& text);
+
+// Has a screen reader speak `text` as AnnounceResult does, from the
+// control with the focus in `window`, once `window` is the active window:
+// at once when it is, else when it next becomes active. A window under a
+// dialog that has just closed becomes active again only when the window
+// manager gives it the focus back, a moment later.
+void AnnounceResultInWindow(QWidget* window, const QString& text);
 
 }  // namespace weekcal

@@ -50,7 +50,7 @@ TApplication::TApplication(int& argc, char** argv)
       title_(TitleFromPath(QCoreApplication::applicationFilePath())),
       presenter_(MessageBoxPresenter),
       formatSettings_(UserFormatSettings()),
-      clock_(LocalClockDate) {
+      clock_(ReadLocalClock) {
     qInstallMessageHandler(handlerBeforeStart);
     startingGuarded_ = false;
     Application = this;

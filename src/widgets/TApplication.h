@@ -85,11 +85,17 @@ class TApplication {
 
     const TFormatSettings& FormatSettings() const { return formatSettings_; }
 
-    // Today's date by the local clock, or by the clock set by SetClock, and
+    // The local clock, or the clock set by SetLocalClock or SetClock:
+    // today's date and the time to the day's end, today's date alone, and
     // its year (see ClockYearOf).
-    CivilDate Today() const { return clock_(); }
-    std::int32_t ClockYear() const { return ClockYearOf(clock_()); }
-    void SetClock(std::function<CivilDate()> clock) { clock_ = std::move(clock); }
+    LocalClockReading LocalClock() const { return clock_(); }
+    CivilDate Today() const { return clock_().Today; }
+    std::int32_t ClockYear() const { return ClockYearOf(clock_().Today); }
+    void SetLocalClock(std::function<LocalClockReading()> clock) { clock_ = std::move(clock); }
+    // A clock whose every day ends a whole day from now.
+    void SetClock(std::function<CivilDate()> today) {
+        clock_ = [today = std::move(today)] { return LocalClockReading{today(), 86'400'000}; };
+    }
 
   private:
     void Adopt(TForm* form);
@@ -103,7 +109,7 @@ class TApplication {
     QPointer<TForm> mainForm_;
     ErrorPresenter presenter_;
     TFormatSettings formatSettings_;
-    std::function<CivilDate()> clock_;
+    std::function<LocalClockReading()> clock_;
 };
 
 // The one application object, set while a TApplication exists.

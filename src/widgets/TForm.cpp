@@ -14,6 +14,12 @@ void TForm::DoCreate() {
     if (OnCreate) Application->HandleEvent([this] { OnCreate(this); });
 }
 
+void TForm::BindAction(QAction* action, TNotifyEvent handler) {
+    connect(action, &QAction::triggered, this, [action, handler = std::move(handler)] {
+        Application->HandleEvent([&] { handler(action); });
+    });
+}
+
 void TForm::PutLatinFaceFirst() {
     QFont latinFirst = font();
     latinFirst.setFamilies({QStringLiteral("DejaVu Sans"), font().family()});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAction>
 #include <QPaintEvent>
 #include <QPoint>
 #include <QRect>
@@ -25,8 +26,9 @@ struct TPublishedMethod {
 };
 
 // A top-level window built from a form description. The description names
-// event handlers as text: the form's "OnCreate" and each button's "OnClick"
-// property; Loaded binds those names to the form's published methods.
+// event handlers as text: the form's "OnCreate", each button's "OnClick"
+// and each action's "OnExecute" property; Loaded binds those names to the
+// form's published methods.
 class TForm : public QWidget {
     Q_OBJECT
 
@@ -66,6 +68,9 @@ class TForm : public QWidget {
         };
         OnCreate = bind(*this, "OnCreate");
         for (TButton* button : findChildren<TButton*>()) button->OnClick = bind(*button, "OnClick");
+        for (QAction* action : findChildren<QAction*>()) {
+            if (TNotifyEvent handler = bind(*action, "OnExecute")) BindAction(action, handler);
+        }
         PutLatinFaceFirst();
         PlaceAtStoredPosition();
     }
@@ -75,6 +80,11 @@ class TForm : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    // Runs `handler` whenever `action` is triggered (by its shortcut or a
+    // menu), through the application's handler guard, so no exception
+    // reaches Qt.
+    void BindAction(QAction* action, TNotifyEvent handler);
+
     // The description's font family ("Sans Serif") is matched for the
     // user's language: under a Korean locale every letter and digit would
     // come from the Korean font. Latin letters and digits come from one

@@ -1,7 +1,9 @@
 #include "widgets/TStringGrid.h"
 
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <algorithm>
@@ -12,6 +14,9 @@
 namespace weekcal {
 
 namespace {
+
+// The item data role that holds whether a cell is drawn bold.
+constexpr int kBoldRole = Qt::UserRole + 1;
 
 // The colours a cell is drawn in.
 struct CellColours {
@@ -67,6 +72,11 @@ class CellDelegate : public QStyledItemDelegate {
         painter->setClipRect(cell.rect);
         painter->fillRect(cell.rect, colours.Background);
         painter->setPen(colours.Text);
+        if (index.data(kBoldRole).toBool()) {
+            QFont bold = painter->font();
+            bold.setBold(true);
+            painter->setFont(bold);
+        }
         const int inset = TStringGrid::TextInset;
         painter->drawText(cell.rect.adjusted(inset, inset, 0, 0), Qt::AlignLeft | Qt::AlignTop,
                           cell.text);
@@ -144,6 +154,16 @@ void TStringGrid::SetCellDescription(int col, int row, const QString& descriptio
     TellCellChanged(this, row, col, QAccessible::DescriptionChanged);
 }
 
+bool TStringGrid::CellBold(int col, int row) const {
+    const QTableWidgetItem* cell = item(row, col);
+    return cell && cell->data(kBoldRole).toBool();
+}
+
+void TStringGrid::SetCellBold(int col, int row, bool bold) {
+    QTableWidgetItem* cell = item(row, col);
+    if (cell && cell->data(kBoldRole).toBool() != bold) cell->setData(kBoldRole, bold);
+}
+
 QRect TStringGrid::BodyRect() const {
     if (rowCount() <= FixedRows || columnCount() <= FixedCols) return {};
     return visualRect(model()->index(FixedRows, FixedCols))
@@ -205,8 +225,14 @@ void TStringGrid::focusInEvent(QFocusEvent* event) {
     TellFocusedCellLater(this);
 }
 
-// A press on a heading or outside the cells only focuses the grid.
+// A press on a heading or outside the cells only focuses the grid, and so
+// does a press of the right button, which opens the context menu instead.
 void TStringGrid::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::RightButton) {
+        if (focusPolicy() & Qt::ClickFocus) setFocus(Qt::MouseFocusReason);
+        event->accept();
+        return;
+    }
     const QModelIndex pressed = indexAt(event->position().toPoint());
     pressedOnBody_ = pressed.isValid() && !IsFixed(pressed.column(), pressed.row());
     if (pressedOnBody_) {
@@ -234,6 +260,33 @@ void TStringGrid::mouseReleaseEvent(QMouseEvent* event) {
     if (!pressedOnBody) return event->accept();
     QMouseEvent clamped = ClampedToBody(*event);
     QTableWidget::mouseReleaseEvent(&clamped);
+}
+
+// Shift+F10 opens the context menu, as the Menu key does.
+void TStringGrid::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+        const QPoint at = visualRect(currentIndex()).center();
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, viewport()->mapToGlobal(at));
+        contextMenuEvent(&menu);
+        return;
+    }
+    QTableWidget::keyPressEvent(event);
+}
+
+// The grid's actions as a menu: where the mouse was pressed, or, from the
+// keyboard, at the current cell's centre.
+void TStringGrid::contextMenuEvent(QContextMenuEvent* event) {
+    if (actions().isEmpty()) return event->ignore();
+    QPoint at = event->globalPos();
+    if (event->reason() != QContextMenuEvent::Mouse) {
+        const QRect cell = visualRect(currentIndex());
+        at = viewport()->mapToGlobal(cell.isValid() ? cell.center() : QPoint());
+    }
+    QMenu menu(this);
+    menu.setObjectName(objectName() + QStringLiteral("Menu"));
+    menu.addActions(actions());
+    event->accept();
+    menu.exec(at);
 }
 
 void TStringGrid::ResetCells() {

@@ -14,7 +14,9 @@ namespace weekcal {
 // from the cell's left and top edges, and clipped to the cell.
 //
 // The current cell is always a cell that is not a heading: keys, typing and
-// the mouse never put it, or a selection, on a heading. While the grid has
+// the mouse never put it, or a selection, on a heading. The right mouse
+// button moves neither: it opens the grid's context menu, which holds the
+// grid's actions (QWidget::addAction), as do the Menu key and Shift+F10. While the grid has
 // the focus, the current cell keeps the normal colours and shows a dotted
 // focus frame, and the other selected cells are highlighted; without the
 // focus, every selected cell, the current one included, is highlighted.
@@ -57,6 +59,12 @@ class TStringGrid : public QTableWidget {
     // its text as its name. A cell outside the grid is ignored.
     void SetCellDescription(int col, int row, const QString& description);
 
+    // Whether a cell's text is drawn in the bold face of the grid's font;
+    // nothing else of the cell changes with it. A cell outside the grid is
+    // ignored, and is not bold.
+    bool CellBold(int col, int row) const;
+    void SetCellBold(int col, int row, bool bold);
+
   protected:
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags command) override;
@@ -67,6 +75,8 @@ class TStringGrid : public QTableWidget {
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
   private:
     // The cells that are not headings, in viewport coordinates.

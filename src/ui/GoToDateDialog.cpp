@@ -1,0 +1,25 @@
+#include "ui/GoToDateDialog.h"
+
+#include <QPushButton>
+
+namespace weekcal {
+
+TGoToDateDialog::TGoToDateDialog(QWidget* parent, const CivilDate& start) : QDialog(parent) {
+    setupUi(this);
+    // The window's own texts are Korean under every locale, and so are the
+    // dialog's; the buttons keep their standard roles (Enter, Escape).
+    Box_Buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("확인"));
+    Box_Buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("취소"));
+    connect(Box_Buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(Box_Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    Edt_Date->setDate(QDate(static_cast<int>(start.Year), static_cast<int>(start.Month),
+                            static_cast<int>(start.Day)));
+    setFixedSize(sizeHint());
+}
+
+CivilDate TGoToDateDialog::Date() const {
+    const QDate date = Edt_Date->date();
+    return {date.year(), static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day())};
+}
+
+}  // namespace weekcal
