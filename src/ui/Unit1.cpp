@@ -49,7 +49,7 @@ std::string OpenOnStartDate(TForm1& form, const CommandLine& commandLine) {
     return start.Error;
 }
 
-TForm1::TForm1(QWidget* parent) : TForm(parent) {
+TForm1::TForm1(QWidget* parent) : TForm(parent), todayTimer_(this) {
     setupUi(this);
     Loaded<TForm1>(this, kPublishedMethods);
     todayTimer_.setObjectName(QStringLiteral("TodayTimer"));

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QBackingStore>
+#include <QTimer>
 #include <QtTest>
 #include <algorithm>
 #include <cmath>
@@ -115,6 +116,74 @@ QList<int> SelectedDayColumns() {
     return columns;
 }
 
+// Runs steps of user input on the window: "button" clicks Dispaly,
+// "tab" presses Tab, "end" and "shiftLeft" press End and Shift+Left in the
+// grid, "clickN" and "shiftClickN" click the day cell of column N, without
+// and with Shift, and "dark" gives the window a dark palette.
+void RunSteps(const QString& steps) {
+    TStringGrid* grid = Grid();
+    const auto clickDay = [&](int col, Qt::KeyboardModifiers modifiers) {
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, modifiers, PointIn(col, 1));
+    };
+    for (const QString& step : steps.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (step == "button") {
+            QTest::mouseClick(Dispaly(), Qt::LeftButton);
+            QCOMPARE(QApplication::focusWidget(), Dispaly());
+        } else if (step == "tab") {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        } else if (step == "end") {
+            QTest::keyClick(grid, Qt::Key_End);
+        } else if (step == "shiftLeft") {
+            QTest::keyClick(grid, Qt::Key_Left, Qt::ShiftModifier);
+        } else if (step.startsWith("click")) {
+            clickDay(step.back().digitValue(), Qt::NoModifier);
+        } else if (step.startsWith("shiftClick")) {
+            clickDay(step.back().digitValue(), Qt::ShiftModifier);
+        } else if (step == "dark") {
+            QPalette dark = Form1->palette();
+            dark.setColor(QPalette::Base, QColor(30, 30, 30));
+            dark.setColor(QPalette::Text, QColor(230, 230, 230));
+            dark.setColor(QPalette::Highlight, QColor(40, 90, 160));
+            dark.setColor(QPalette::HighlightedText, Qt::white);
+            dark.setColor(QPalette::Button, QColor(50, 50, 50));
+            dark.setColor(QPalette::ButtonText, QColor(220, 220, 220));
+            Form1->setPalette(dark);
+        } else {
+            QFAIL(qPrintable("unknown step " + step));
+        }
+    }
+}
+
+// How many pixels of the text area of `cell` stand out from its
+// background: more than half way from it to the text's own colour. Bold
+// text has more of them than regular text.
+int InkPixels(const QImage& image, const QRect& cell) {
+    const qreal ratio = image.devicePixelRatio();
+    const QRect device(QPoint(int(std::lround((cell.left() + 1) * ratio)),
+                              int(std::lround((cell.top() + 1) * ratio))),
+                       QPoint(int(std::lround((cell.right() - 1) * ratio)),
+                              int(std::lround((cell.bottom() - 1) * ratio))));
+    const QColor background = LookOf(image, cell, QColor()).Background;
+    const QColor ink = LookOf(image, cell, QColor()).Ink;
+    const int threshold = Distance(ink, background) / 2;
+    int count = 0;
+    for (int y = device.top(); y <= device.bottom(); ++y) {
+        for (int x = device.left(); x <= device.right(); ++x) {
+            if (Distance(image.pixelColor(x, y), background) > threshold) ++count;
+        }
+    }
+    return count;
+}
+
+// Makes the application's clock show `today` and lets the window's timer
+// for the day's end run out, as it does at midnight, without waiting.
+void ClockTurnsTo(const CivilDate& today) {
+    Application->SetClock([today] { return today; });
+    auto* timer = Form1->findChild<QTimer*>(QStringLiteral("TodayTimer"));
+    QVERIFY(timer && timer->isActive());
+    QVERIFY(QMetaObject::invokeMethod(timer, "timeout"));
+}
+
 QList<int> Columns(int first, int last) {
     QList<int> columns;
     for (int col = first; col <= last; ++col) columns << col;
@@ -172,27 +241,7 @@ class GridTest : public QObject {
         TStringGrid* grid = Grid();
         Form1->Button1Click(nullptr);  // texts in the cells, focus unchanged
         QWidget* viewport = grid->viewport();
-        const auto clickDay = [&](int col, Qt::KeyboardModifiers modifiers) {
-            QTest::mouseClick(viewport, Qt::LeftButton, modifiers, PointIn(col, 1));
-        };
-        for (const QString& step : steps.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-            if (step == "button") {
-                QTest::mouseClick(Dispaly(), Qt::LeftButton);
-                QCOMPARE(QApplication::focusWidget(), Dispaly());
-            } else if (step == "tab") {
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            } else if (step == "end") {
-                QTest::keyClick(grid, Qt::Key_End);
-            } else if (step == "shiftLeft") {
-                QTest::keyClick(grid, Qt::Key_Left, Qt::ShiftModifier);
-            } else if (step.startsWith("click")) {
-                clickDay(step.back().digitValue(), Qt::NoModifier);
-            } else if (step.startsWith("shiftClick")) {
-                clickDay(step.back().digitValue(), Qt::ShiftModifier);
-            } else {
-                QFAIL(qPrintable("unknown step " + step));
-            }
-        }
+        RunSteps(steps);
         QCOMPARE(grid->hasFocus(), looks.contains(QLatin1Char('F')));
 
         const QPalette& palette = grid->palette();
@@ -228,6 +277,65 @@ class GridTest : public QObject {
                 } else {
                     QVERIFY2(look.FramePixels == 0, qPrintable(where));
                 }
+            }
+        }
+    }
+
+    // Today's day is drawn bold in each state of focus and selection, in
+    // the light and a dark palette, and nothing else of its cell or the
+    // other cells changes: the row of December 2008, week 1, taken with
+    // today on a day of the row and again once the clock has moved past the
+    // row at midnight.
+    void todayIsBoldInEveryState_data() {
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<int>("todayColumn");
+        QTest::newRow("FocusFrame") << "" << 1;
+        QTest::newRow("Plain") << "" << 4;
+        QTest::newRow("InactiveCurrent") << "button" << 1;
+        QTest::newRow("SelectedFocused") << "end shiftLeft shiftLeft" << 6;
+        QTest::newRow("CurrentOfARange") << "end shiftLeft shiftLeft" << 5;
+        QTest::newRow("SelectedUnfocused") << "click2 shiftClick4 button" << 3;
+        QTest::newRow("DarkFocusFrame") << "dark" << 1;
+        QTest::newRow("DarkSelected") << "dark click2 shiftClick4 button" << 2;
+    }
+    void todayIsBoldInEveryState() {
+        QFETCH(QString, steps);
+        QFETCH(int, todayColumn);
+        TStringGrid* grid = Grid();
+        // Sunday 30 November 2008 is column 1 of the row.
+        const CivilDate today =
+            CivilFromDayNumber(DayNumberFromCivil(2008, 11, 30) + todayColumn - 1);
+        ClockTurnsTo(today);
+        Form1->Button1Click(nullptr);
+        RunSteps(steps);
+        for (int col = 1; col <= 7; ++col) QCOMPARE(grid->CellBold(col, 1), col == todayColumn);
+        QWidget* viewport = grid->viewport();
+        const QImage marked = OnScreen(viewport);
+        ClockTurnsTo({2008, 12, 10});
+        for (int col = 1; col <= 7; ++col) QVERIFY(!grid->CellBold(col, 1));
+        const QImage plain = OnScreen(viewport);
+        const QColor text = grid->palette().color(QPalette::Text);
+        for (int col = 1; col <= 7; ++col) {
+            const QRect cell = grid->visualRect(grid->model()->index(1, col));
+            const CellLook before = LookOf(marked, cell, text);
+            const CellLook after = LookOf(plain, cell, text);
+            const QString where = QStringLiteral("column %1").arg(col);
+            QVERIFY2(before.Background == after.Background, qPrintable(where));
+            QVERIFY2(before.FramePixels == after.FramePixels, qPrintable(where));
+            QVERIFY2(before.OtherEdgePixels == 0 && after.OtherEdgePixels == 0, qPrintable(where));
+            const int boldInk = InkPixels(marked, cell);
+            const int plainInk = InkPixels(plain, cell);
+            if (col == todayColumn) {
+                // A bold face's strokes are wider: a fifth more ink at least.
+                QVERIFY2(boldInk * 5 >= plainInk * 6,
+                         qPrintable(where +
+                                    QStringLiteral(": %1 against %2").arg(boldInk).arg(plainInk)));
+            } else {
+                QVERIFY2(marked.copy(QRect(cell.topLeft() * marked.devicePixelRatio(),
+                                           cell.size() * marked.devicePixelRatio())) ==
+                             plain.copy(QRect(cell.topLeft() * plain.devicePixelRatio(),
+                                              cell.size() * plain.devicePixelRatio())),
+                         qPrintable(where));
             }
         }
     }
