@@ -1,0 +1,343 @@
+// Tests of the window's two commands, 이번 주 (Ctrl+T) and 날짜로 이동
+// (Ctrl+G), given by real key events, from the grid's context menu too,
+// and of today's mark in the row, which follows the application's clock:
+// on the offscreen platform, with a fixed clock that the test moves. The
+// announcements are checked by accessibility_tests.
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+
+#include "HangGuard.h"
+#include "ui/Unit1.h"
+#include "widgets/TApplication.h"
+
+using namespace weekcal;
+
+namespace {
+
+constexpr CivilDate kToday{2026, 12, 16};  // a Wednesday: week 3, column 4
+
+TStringGrid* Grid() {
+    return Form1->StringGrid1;
+}
+
+QStringList Captions() {
+    return {Form1->Edt_Year->text(), Form1->Edt_Month->text(), Form1->Edt_Week->text()};
+}
+
+QStringList Row() {
+    QStringList row;
+    for (int col = 1; col <= 7; ++col) row << Grid()->Cell(col, 1);
+    return row;
+}
+
+QString Description(int col) {
+    return Grid()->item(1, col)->data(Qt::AccessibleDescriptionRole).toString();
+}
+
+QWidget* Control(const QString& name) {
+    return Form1->findChild<QWidget*>(name);
+}
+
+// Runs `act` on the modal dialog or the menu that `open` opens, once it
+// shows; `open` returns when it has closed.
+template <class Shown>
+void WhileShown(const std::function<void()>& open, const std::function<void(Shown*)>& act) {
+    bool acted = false;
+    const auto tryAct = [&](auto& self) -> void {
+        Shown* shown = nullptr;
+        if constexpr (std::is_same_v<Shown, QMenu>) {
+            shown = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        } else {
+            shown = qobject_cast<Shown*>(QApplication::activeModalWidget());
+        }
+        if (!shown || !shown->isVisible() || !shown->isActiveWindow()) {
+            QTimer::singleShot(0, [&self] { self(self); });
+            return;
+        }
+        acted = true;
+        act(shown);
+        // A failed check leaves it open: close it, so that `open` returns.
+        if (shown->isVisible()) shown->close();
+    };
+    QTimer::singleShot(0, [&] { tryAct(tryAct); });
+    open();
+    QVERIFY(acted);
+}
+
+// Makes the application's clock read `today`, `toMidnight` ms before its
+// end.
+void SetClock(const CivilDate& today, std::int64_t toMidnight = 3'600'000) {
+    Application->SetLocalClock([today, toMidnight] {
+        return LocalClockReading{today, toMidnight};
+    });
+}
+
+QTimer* TodayTimer() {
+    return Form1->findChild<QTimer*>(QStringLiteral("TodayTimer"));
+}
+
+}  // namespace
+
+class CommandsTest : public QObject {
+    Q_OBJECT
+
+  private:
+    QStringList errorBoxes_;
+
+  private slots:
+    void init() {
+        errorBoxes_.clear();
+        Application->SetErrorPresenter(
+            [this](const QString&, const QString& text) { errorBoxes_ << text; });
+        SetClock(kToday);
+        Application->CreateForm(Form1);
+        Form1->show();
+        QVERIFY(QTest::qWaitForWindowActive(Form1, kHangGuardMs));
+    }
+
+    void cleanup() {
+        delete Form1;
+        Form1 = nullptr;
+        QCOMPARE(errorBoxes_, QStringList());
+    }
+
+    // Ctrl+T opens today's week from whichever control has the focus, and
+    // the focus stays there.
+    void thisWeekFromEveryKindOfControl_data() {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("Grid") << "StringGrid1";
+        QTest::newRow("Edit") << "Edt_Month";
+        QTest::newRow("StepButton") << "Btn_YearNext";
+        QTest::newRow("Dispaly") << "Button1";
+    }
+    void thisWeekFromEveryKindOfControl() {
+        QFETCH(QString, control);
+        QWidget* focused = Control(control);
+        focused->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), focused);
+        QTest::keyClick(focused, Qt::Key_T, Qt::ControlModifier);
+        QCOMPARE(Captions(), (QStringList{"2026년", "12월", "3주"}));
+        QCOMPARE(Row(), (QStringList{"13", "14", "15", "16", "17", "18", "19"}));
+        QCOMPARE(Grid()->currentColumn(), 4);
+        QCOMPARE(Grid()->currentRow(), 1);
+        QCOMPARE(QApplication::focusWidget(), focused);
+        QCOMPARE(Form1->Edt_Year->Tag(), 2026);
+        QCOMPARE(Form1->Edt_Month->Tag(), 12);
+        QCOMPARE(Form1->Edt_Week->Tag(), 3);
+    }
+
+    // A date past the week that holds the 29th opens week 1 of the next
+    // month, as --today does.
+    void thisWeekAtTheEndOfAYear() {
+        SetClock({2023, 12, 31});
+        QTest::keyClick(Grid(), Qt::Key_T, Qt::ControlModifier);
+        QCOMPARE(Captions(), (QStringList{"2024년", " 1월", "1주"}));
+        QCOMPARE(Row(), (QStringList{"31", "01", "02", "03", "04", "05", "06"}));
+        QCOMPARE(Grid()->currentColumn(), 1);
+    }
+
+    // A clock outside the shown years gets the error box and nothing
+    // changes.
+    void thisWeekOfAClockOutsideTheShownYears() {
+        SetClock({99, 12, 31});
+        QTest::keyClick(Grid(), Qt::Key_T, Qt::ControlModifier);
+        QCOMPARE(errorBoxes_,
+                 QStringList{"Cannot show today's date '0099-12-31': years below 100 are read as "
+                             "two-digit years; weekcal shows years 100 to 9999."});
+        errorBoxes_.clear();
+        QCOMPARE(Captions(), (QStringList{"2008년", "12월", "1주"}));
+        QCOMPARE(Row(), QStringList(7, QString()));
+    }
+
+    // Today's day is bold and described as today; no other day is.
+    void todayIsMarked() {
+        QTest::keyClick(Grid(), Qt::Key_T, Qt::ControlModifier);
+        for (int col = 1; col <= 7; ++col) QCOMPARE(Grid()->CellBold(col, 1), col == 4);
+        QCOMPARE(Description(4), QStringLiteral("2026년 12월 16일 수요일, 오늘"));
+        QCOMPARE(Description(3), QStringLiteral("2026년 12월 15일 화요일"));
+        QCOMPARE(Description(5), QStringLiteral("2026년 12월 17일 목요일"));
+    }
+
+    // The timer runs to the clock's next midnight, precisely; when it runs
+    // out, the mark moves to the new day and the timer to the next
+    // midnight.
+    void markMovesAtMidnight() {
+        SetClock(kToday, 1500);
+        QTest::keyClick(Grid(), Qt::Key_T, Qt::ControlModifier);
+        QTimer* timer = TodayTimer();
+        QVERIFY(timer->isActive());
+        QVERIFY(timer->isSingleShot());
+        QCOMPARE(timer->timerType(), Qt::PreciseTimer);
+        QCOMPARE(timer->interval(), 1500);
+        SetClock({2026, 12, 17}, 86'400'000);
+        QVERIFY(QMetaObject::invokeMethod(timer, "timeout"));
+        for (int col = 1; col <= 7; ++col) QCOMPARE(Grid()->CellBold(col, 1), col == 5);
+        QCOMPARE(Description(4), QStringLiteral("2026년 12월 16일 수요일"));
+        QCOMPARE(Description(5), QStringLiteral("2026년 12월 17일 목요일, 오늘"));
+        QCOMPARE(timer->interval(), 86'400'000);
+        QVERIFY(timer->isActive());
+        // The row, the selection and the current cell stay as they were.
+        QCOMPARE(Captions(), (QStringList{"2026년", "12월", "3주"}));
+        QCOMPARE(Grid()->currentColumn(), 4);
+    }
+
+    // A window that becomes active reads the clock again: a machine woken
+    // after midnight moves the mark before the timer runs out.
+    void markMovesWhenTheWindowIsActivated() {
+        QTest::keyClick(Grid(), Qt::Key_T, Qt::ControlModifier);
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other, kHangGuardMs));
+        SetClock({2026, 12, 19}, 5000);
+        Form1->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form1, kHangGuardMs));
+        for (int col = 1; col <= 7; ++col) QCOMPARE(Grid()->CellBold(col, 1), col == 7);
+        QCOMPARE(TodayTimer()->interval(), 5000);
+    }
+
+    // A row without today has no mark; the usual start has no row at all.
+    void noMarkOutsideTodaysWeek() {
+        QTest::mouseClick(Form1->Button1, Qt::LeftButton);  // 2008년 12월 1주
+        for (int col = 1; col <= 7; ++col) {
+            QVERIFY(!Grid()->CellBold(col, 1));
+            QVERIFY(!Description(col).contains(QStringLiteral("오늘")));
+        }
+    }
+
+    // Ctrl+G opens the dialog on today's date while the row is empty; a
+    // date typed into its field and Enter open that date's week, and the
+    // focus is back where it was.
+    void goToDateByKeys() {
+        QWidget* focused = Form1->Btn_WeekNext;
+        focused->setFocus(Qt::TabFocusReason);
+        WhileShown<QDialog>([&] { QTest::keyClick(focused, Qt::Key_G, Qt::ControlModifier); },
+                            [](QDialog* dialog) {
+                                QCOMPARE(dialog->objectName(), QStringLiteral("GoToDateDialog"));
+                                QCOMPARE(dialog->windowTitle(), QStringLiteral("날짜로 이동"));
+                                QVERIFY(dialog->isModal());
+                                auto* field = dialog->findChild<QDateEdit*>("Edt_Date");
+                                QCOMPARE(field->date(), QDate(2026, 12, 16));
+                                QCOMPARE(field->minimumDate(), QDate(100, 1, 1));
+                                QCOMPARE(field->maximumDate(), QDate(9999, 12, 31));
+                                QVERIFY(field->calendarPopup());
+                                QCOMPARE(QApplication::focusWidget(), field);
+                                // Year, month and day, each section taken in turn.
+                                QTest::keyClicks(field, "20260830");
+                                QCOMPARE(field->date(), QDate(2026, 8, 30));
+                                QTest::keyClick(field, Qt::Key_Return);
+                            });
+        QCOMPARE(Captions(), (QStringList{"2026년", " 9월", "1주"}));
+        QCOMPARE(Row(), (QStringList{"30", "31", "01", "02", "03", "04", "05"}));
+        QCOMPARE(Grid()->currentColumn(), 1);
+        // The window manager gives the window the focus back; the offscreen
+        // platform has none, so the test does.
+        Form1->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form1, kHangGuardMs));
+        QCOMPARE(QApplication::focusWidget(), focused);
+    }
+
+    // Once the row is filled, the dialog starts on the current cell's day;
+    // the OK button opens it too.
+    void goToDateStartsOnTheCurrentDay() {
+        QTest::keyClick(Grid(), Qt::Key_T, Qt::ControlModifier);
+        QTest::keyClick(Grid(), Qt::Key_Right);  // Thursday 17
+        WhileShown<QDialog>(
+            [] { QTest::keyClick(Grid(), Qt::Key_G, Qt::ControlModifier); },
+            [](QDialog* dialog) {
+                auto* field = dialog->findChild<QDateEdit*>("Edt_Date");
+                QCOMPARE(field->date(), QDate(2026, 12, 17));
+                field->setDate(QDate(2023, 12, 31));
+                auto* box = dialog->findChild<QDialogButtonBox*>("Box_Buttons");
+                QCOMPARE(box->button(QDialogButtonBox::Ok)->text(), QStringLiteral("확인"));
+                QTest::mouseClick(box->button(QDialogButtonBox::Ok), Qt::LeftButton);
+            });
+        QCOMPARE(Captions(), (QStringList{"2024년", " 1월", "1주"}));
+        QCOMPARE(Grid()->currentColumn(), 1);
+    }
+
+    // Escape and Cancel change nothing, whatever the field holds.
+    void goToDateCancelled_data() {
+        QTest::addColumn<bool>("byEscape");
+        QTest::newRow("Escape") << true;
+        QTest::newRow("Cancel") << false;
+    }
+    void goToDateCancelled() {
+        QFETCH(bool, byEscape);
+        QTest::keyClick(Grid(), Qt::Key_T, Qt::ControlModifier);
+        QTest::keyClick(Grid(), Qt::Key_Left);
+        WhileShown<QDialog>(
+            [] { QTest::keyClick(Grid(), Qt::Key_G, Qt::ControlModifier); },
+            [byEscape](QDialog* dialog) {
+                dialog->findChild<QDateEdit*>("Edt_Date")->setDate({1999, 1, 1});
+                auto* box = dialog->findChild<QDialogButtonBox*>("Box_Buttons");
+                QCOMPARE(box->button(QDialogButtonBox::Cancel)->text(), QStringLiteral("취소"));
+                if (byEscape) {
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+                } else {
+                    QTest::mouseClick(box->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+                }
+            });
+        QCOMPARE(Captions(), (QStringList{"2026년", "12월", "3주"}));
+        QCOMPARE(Grid()->currentColumn(), 3);
+    }
+
+    // Shift+F10 in the grid opens its menu of the two commands, with their
+    // shortcuts; its first item is this week.
+    void contextMenuByShiftF10() {
+        Grid()->setFocus(Qt::TabFocusReason);
+        WhileShown<QMenu>(
+            [] { QTest::keyClick(Grid(), Qt::Key_F10, Qt::ShiftModifier); },
+            [](QMenu* menu) {
+                QStringList items;
+                for (const QAction* action : menu->actions()) {
+                    items << action->text() + QLatin1Char('\t') + action->shortcut().toString();
+                }
+                QCOMPARE(items, (QStringList{"이번 주\tCtrl+T", "날짜로 이동…\tCtrl+G"}));
+                QTest::keyClick(menu, Qt::Key_Down);
+                QTest::keyClick(menu, Qt::Key_Return);
+            });
+        QCOMPARE(Captions(), (QStringList{"2026년", "12월", "3주"}));
+        QCOMPARE(Grid()->currentColumn(), 4);
+    }
+
+    // A right click on a day opens the menu and moves neither the current
+    // cell nor the selection.
+    void rightClickKeepsTheCurrentCell() {
+        QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+        Grid()->setFocus(Qt::TabFocusReason);
+        Grid()->setCurrentCell(1, 2);
+        QWidget* viewport = Grid()->viewport();
+        const QPoint onSaturday = Grid()->visualRect(Grid()->model()->index(1, 7)).center();
+        WhileShown<QMenu>(
+            [&] {
+                QContextMenuEvent event(QContextMenuEvent::Mouse, onSaturday,
+                                        viewport->mapToGlobal(onSaturday));
+                QTest::mousePress(viewport, Qt::RightButton, {}, onSaturday);
+                QCoreApplication::sendEvent(viewport, &event);
+            },
+            [](QMenu* menu) { QTest::keyClick(menu, Qt::Key_Escape); });
+        QTest::mouseRelease(viewport, Qt::RightButton, {}, onSaturday);
+        QCOMPARE(Grid()->currentColumn(), 2);
+        QCOMPARE(Grid()->selectedItems().size(), 1);
+        QCOMPARE(Grid()->selectedItems().front()->column(), 2);
+        QCOMPARE(Captions(), (QStringList{"2008년", "12월", "1주"}));
+    }
+};
+
+int main(int argc, char** argv) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    TApplication application(argc, argv);
+    CommandsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "CommandsTest.moc"
