@@ -9,11 +9,14 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDateEdit>
+#include <QDialog>
 #include <QtTest>
 #include <chrono>
 #include <vector>
 
 #include "HangGuard.h"
+#include "WhileShown.h"
 #include "ui/Unit1.h"
 #include "widgets/TApplication.h"
 
@@ -327,6 +330,45 @@ class AccessibilityTest : public QObject {
         QTest::mouseClick(Find<TButton>("Button1"), Qt::LeftButton);
         QCOMPARE(Announced().size(), 1);
         QCOMPARE(cellChanges(), QStringList());
+    }
+
+    // 이번 주 (Ctrl+T) announces its result once, from wherever the focus
+    // is, with the three captions; today's cell tells its new description.
+    void thisWeekAnnouncesTheResultOnce() {
+        Application->SetClock([] { return CivilDate{2026, 12, 16}; });
+        auto* month = Find<TEdit>("Edt_Month");
+        month->setFocus(Qt::TabFocusReason);
+        told.clear();
+        QTest::keyClick(month, Qt::Key_T, Qt::ControlModifier);
+        Application->SetLocalClock(ReadLocalClock);
+        QCOMPARE(Announced(),
+                 QStringList{"2026년 12월 3주, 2026년 12월 13일 일요일부터 19일 토요일까지"});
+        bool todayTold = false;
+        for (const Told& event : told) {
+            todayTold = todayTold || (event.Type == QAccessible::DescriptionChanged &&
+                                      event.Description == "2026년 12월 16일 수요일, 오늘");
+        }
+        QVERIFY(todayTold);
+    }
+
+    // 날짜로 이동 (Ctrl+G) announces its result once, when the window has
+    // the focus back after the dialog.
+    void goToDateAnnouncesTheResultOnceBackInTheWindow() {
+        auto* grid = Find<TStringGrid>("StringGrid1");
+        grid->setFocus(Qt::TabFocusReason);
+        WhileShown<QDialog>([&] { QTest::keyClick(grid, Qt::Key_G, Qt::ControlModifier); },
+                            [this](QDialog* dialog) {
+                                dialog->findChild<QDateEdit*>("Edt_Date")->setDate({2026, 8, 30});
+                                told.clear();
+                                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                            });
+        // No window manager gives the window the focus back.
+        Form1->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form1, kHangGuardMs));
+        const QStringList expected{"2026년 9월 1주, 2026년 8월 30일 일요일부터 9월 5일 토요일까지"};
+        QVERIFY(QTest::qWaitFor([] { return !Announced().isEmpty(); }, kHangGuardMs));
+        QCoreApplication::processEvents();
+        QCOMPARE(Announced(), expected);
     }
 
     // A step that ends in the error box announces nothing: the box is what

@@ -12,9 +12,9 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
-#include <functional>
 
 #include "HangGuard.h"
+#include "WhileShown.h"
 #include "ui/Unit1.h"
 #include "widgets/TApplication.h"
 
@@ -44,32 +44,6 @@ QString Description(int col) {
 
 QWidget* Control(const QString& name) {
     return Form1->findChild<QWidget*>(name);
-}
-
-// Runs `act` on the modal dialog or the menu that `open` opens, once it
-// shows; `open` returns when it has closed.
-template <class Shown>
-void WhileShown(const std::function<void()>& open, const std::function<void(Shown*)>& act) {
-    bool acted = false;
-    const auto tryAct = [&](auto& self) -> void {
-        Shown* shown = nullptr;
-        if constexpr (std::is_same_v<Shown, QMenu>) {
-            shown = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        } else {
-            shown = qobject_cast<Shown*>(QApplication::activeModalWidget());
-        }
-        if (!shown || !shown->isVisible() || !shown->isActiveWindow()) {
-            QTimer::singleShot(0, [&self] { self(self); });
-            return;
-        }
-        acted = true;
-        act(shown);
-        // A failed check leaves it open: close it, so that `open` returns.
-        if (shown->isVisible()) shown->close();
-    };
-    QTimer::singleShot(0, [&] { tryAct(tryAct); });
-    open();
-    QVERIFY(acted);
 }
 
 // Makes the application's clock read `today`, `toMidnight` ms before its
