@@ -283,6 +283,18 @@ class CommandsTest : public QObject {
         QCOMPARE(Grid()->currentColumn(), 4);
     }
 
+    // --help lists the key of each command.
+    void helpNamesEveryShortcut() {
+        const QString help = QString::fromStdString(HelpText());
+        const QList<QAction*> actions = Form1->actions();
+        QCOMPARE(actions.size(), 2);
+        for (const QAction* action : actions) {
+            const QString key = action->shortcut().toString();
+            QVERIFY2(help.contains("\n  " + key + " "), qPrintable(key));
+            QVERIFY2(help.contains(action->text().remove(QChar(0x2026))), qPrintable(key));
+        }
+    }
+
     // A right click on a day opens the menu and moves neither the current
     // cell nor the selection.
     void rightClickKeepsTheCurrentCell() {
