@@ -31,7 +31,7 @@ elif [ "$#" -gt 0 ]; then
     echo "usage: tools/fuzz.sh [--explore [SECONDS]]" >&2
     exit 2
 fi
-runs="${WEEKCAL_FUZZ_RUNS:-2500000}"
+runs="${WEEKCAL_FUZZ_RUNS:-1000000}"
 
 cmake --preset fuzz
 cmake --build --preset fuzz

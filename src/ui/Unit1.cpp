@@ -28,10 +28,13 @@ constexpr std::array<TPublishedMethod<TForm1>, 10> kPublishedMethods{{
     {"Act_GoToDateExecute", &TForm1::Act_GoToDateExecute},
 }};
 
-// Puts `value` into the edit's Tag and writes its caption into the edit.
+// Puts `value` into the edit's Tag and writes its caption into the edit,
+// where it differs: an edit given its own text again would drop its
+// selection, and a screen reader would say so.
 void SetCounter(TEdit& edit, const SelectionCounter& counter, std::int32_t value) {
     edit.SetTag(value);
-    edit.setText(QString::fromStdString(Caption(counter, edit.Tag())));
+    const QString caption = QString::fromStdString(Caption(counter, edit.Tag()));
+    if (edit.text() != caption) edit.setText(caption);
 }
 
 // Steps the value in the edit's Tag and writes its caption into the edit.
@@ -128,9 +131,13 @@ void TForm1::Act_GoToDateExecute(TObject*) {
 }
 
 QString TForm1::ShowSelection(const WeekSelection& selection, bool withCaptions) {
-    SetCounter(*Edt_Year, kYearCounter, selection.Year);
-    SetCounter(*Edt_Month, kMonthCounter, selection.Month);
-    SetCounter(*Edt_Week, kWeekCounter, selection.Week);
+    // An edit that has the focus loses its selection with its new text; a
+    // screen reader is not to hear of it.
+    WithoutSelectionEvents([&] {
+        SetCounter(*Edt_Year, kYearCounter, selection.Year);
+        SetCounter(*Edt_Month, kMonthCounter, selection.Month);
+        SetCounter(*Edt_Week, kWeekCounter, selection.Week);
+    });
     const QString captions = Edt_Year->text().trimmed() + QLatin1Char(' ') +
                              Edt_Month->text().trimmed() + QLatin1Char(' ') +
                              Edt_Week->text().trimmed();

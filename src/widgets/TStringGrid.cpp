@@ -218,6 +218,18 @@ QItemSelectionModel::SelectionFlags TStringGrid::selectionCommand(const QModelIn
 // edited, and a search could land on a heading.
 void TStringGrid::keyboardSearch(const QString&) {}
 
+// QTableView tells screen readers that a new current cell has the focus
+// even while the grid does not have it, and a screen reader then reads the
+// table as if the focus had moved there. Without the focus, a new current
+// cell is only drawn; the focus, when it comes, tells of it.
+void TStringGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    if (hasFocus()) {
+        QTableWidget::currentChanged(current, previous);
+    } else {
+        QAbstractItemView::currentChanged(current, previous);
+    }
+}
+
 // Screen readers hear the current cell, with its full date, after the
 // grid's name when the grid takes the focus.
 void TStringGrid::focusInEvent(QFocusEvent* event) {

@@ -12,7 +12,7 @@ set -euo pipefail
 program=$(realpath "$1")
 program_at_year=$(realpath "$2")
 here=$(cd "$(dirname "$0")" && pwd)
-for tool in orca speech-dispatcher openbox xdotool Xvfb dbus-run-session \
+for tool in orca speech-dispatcher openbox xdotool faketime Xvfb dbus-run-session \
     /usr/libexec/at-spi-bus-launcher /usr/lib/speech-dispatcher-modules/sd_espeak-ng; do
     command -v "$tool" >/dev/null || { echo "$tool is not installed"; exit 77; }
 done

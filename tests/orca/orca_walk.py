@@ -11,7 +11,8 @@ not (key echo, the order of incidental events) are not asserted on.
 
 The same items are checked with every Orca: names and roles on Tab, step
 results, day-name headers, the focused cell and its row on entering the
-table, the window, whole edit values and the error box. Where releases of
+table, the window, whole edit values, the results of 이번 주 and the
+날짜로 이동 dialog, and the error box. Where releases of
 Orca word them differently, the installed Orca's major version chooses the
 wording expected (WORDINGS); a release not listed there fails the test."""
 
@@ -285,6 +286,25 @@ def walk_date(session, walk, wording, program):
     walk.key("alt+F4", [])
 
 
+def walk_commands(session, walk, wording, program):
+    """With the program's clock on 16 December 2026 (faketime), started on
+    30 August: 이번 주 (Ctrl+T) speaks its result as a step does, and
+    날짜로 이동 (Ctrl+G) opens a dialog that speaks its title, its field and
+    the field's value, the current cell's day; Escape closes it."""
+    table = ["주간 달력"] if wording.table_context else []
+    start = datetime.date(2026, 8, 30)
+    spoken = start_program(session, ["faketime", "2026-12-16 12:00:00", program, "--date",
+                                     start.isoformat()],
+                           ["Form1 frame", *table, Utterance(f"{start.day:02d}"), full_date(start)])
+    walk.transcript.append(("(start --date 2026-08-30, clock on 2026-12-16)", spoken))
+    walk.key("Tab", ["연도 read only text", "2026년 selected"])
+    walk.key("ctrl+t", [Utterance(wording.result_prefix + "2026년 12월 3주, " +
+                                  week_span(2026, 12, 3))])
+    walk.key("ctrl+g", ["날짜로 이동", "날짜", "2026-12-16"])
+    walk.key("Escape", ["연도 read only text"])
+    walk.key("alt+F4", [])
+
+
 def walk_error(session, walk, wording, program_at_year):
     """A step into a year without a date ends in the error box, which is
     what is spoken; no result is announced."""
@@ -336,6 +356,10 @@ def main():
             wait_until("the window to close", lambda: window.poll() is not None)
             session.start_orca()
             walk_date(session, walk, wording, program)
+            window = session.children[-1][1]
+            wait_until("the window to close", lambda: window.poll() is not None)
+            session.start_orca()
+            walk_commands(session, walk, wording, program)
             window = session.children[-1][1]
             wait_until("the window to close", lambda: window.poll() is not None)
             session.start_orca()
