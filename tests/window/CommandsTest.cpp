@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest>
 
 #include "HangGuard.h"
@@ -296,22 +297,28 @@ class CommandsTest : public QObject {
     }
 
     // A right click on a day opens the menu and moves neither the current
-    // cell nor the selection.
+    // cell nor the selection. The press goes to the window as the platform
+    // delivers it, and Qt makes the menu event of it as on a desktop.
     void rightClickKeepsTheCurrentCell() {
         QTest::mouseClick(Form1->Button1, Qt::LeftButton);
         Grid()->setFocus(Qt::TabFocusReason);
         Grid()->setCurrentCell(1, 2);
         QWidget* viewport = Grid()->viewport();
-        const QPoint onSaturday = Grid()->visualRect(Grid()->model()->index(1, 7)).center();
+        const QPoint onSaturday =
+            viewport->mapTo(Form1, Grid()->visualRect(Grid()->model()->index(1, 7)).center());
+        QWindow* window = Form1->windowHandle();
+        bool menuShown = false;
         WhileShown<QMenu>(
             [&] {
-                QContextMenuEvent event(QContextMenuEvent::Mouse, onSaturday,
-                                        viewport->mapToGlobal(onSaturday));
-                QTest::mousePress(viewport, Qt::RightButton, {}, onSaturday);
-                QCoreApplication::sendEvent(viewport, &event);
+                QTest::mousePress(window, Qt::RightButton, {}, onSaturday);
+                QTest::mouseRelease(window, Qt::RightButton, {}, onSaturday);
             },
-            [](QMenu* menu) { QTest::keyClick(menu, Qt::Key_Escape); });
-        QTest::mouseRelease(viewport, Qt::RightButton, {}, onSaturday);
+            [&](QMenu* menu) {
+                menuShown = true;
+                QCOMPARE(menu->actions().size(), 2);
+                QTest::keyClick(menu, Qt::Key_Escape);
+            });
+        QVERIFY(menuShown);
         QCOMPARE(Grid()->currentColumn(), 2);
         QCOMPARE(Grid()->selectedItems().size(), 1);
         QCOMPARE(Grid()->selectedItems().front()->column(), 2);
