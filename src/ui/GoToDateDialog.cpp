@@ -15,6 +15,21 @@ TGoToDateDialog::TGoToDateDialog(QWidget* parent, const CivilDate& start) : QDia
     Edt_Date->setDate(QDate(static_cast<int>(start.Year), static_cast<int>(start.Month),
                             static_cast<int>(start.Day)));
     setFixedSize(sizeHint());
+    // Until the dialog is active, the dialog itself holds the focus, so
+    // that a screen reader hears the field take it afterwards: Orca 48,
+    // which handles the key that opened the dialog only once the dialog is
+    // active, would otherwise find the field already focused then and keep
+    // quiet about it.
+    setFocusPolicy(Qt::StrongFocus);
+    setFocus(Qt::OtherFocusReason);
+}
+
+void TGoToDateDialog::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow() || fieldFocused_) return;
+    fieldFocused_ = true;
+    QMetaObject::invokeMethod(
+        this, [this] { Edt_Date->setFocus(Qt::ActiveWindowFocusReason); }, Qt::QueuedConnection);
 }
 
 CivilDate TGoToDateDialog::Date() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QEvent>
 
 #include "runtime/DateTime.h"
 #include "ui_GoToDate.h"
@@ -20,6 +21,13 @@ class TGoToDateDialog : public QDialog, public Ui::TGoToDateDialog {
 
     // The date in the field.
     CivilDate Date() const;
+
+  protected:
+    // The field takes the focus once the dialog is the active window.
+    void changeEvent(QEvent* event) override;
+
+  private:
+    bool fieldFocused_ = false;
 };
 
 }  // namespace weekcal

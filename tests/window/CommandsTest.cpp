@@ -50,9 +50,8 @@ QWidget* Control(const QString& name) {
 // Makes the application's clock read `today`, `toMidnight` ms before its
 // end.
 void SetClock(const CivilDate& today, std::int64_t toMidnight = 3'600'000) {
-    Application->SetLocalClock([today, toMidnight] {
-        return LocalClockReading{today, toMidnight};
-    });
+    const LocalClockReading reading{today, toMidnight};
+    Application->SetLocalClock([reading] { return reading; });
 }
 
 QTimer* TodayTimer() {
@@ -194,22 +193,25 @@ class CommandsTest : public QObject {
     void goToDateByKeys() {
         QWidget* focused = Form1->Btn_WeekNext;
         focused->setFocus(Qt::TabFocusReason);
-        WhileShown<QDialog>([&] { QTest::keyClick(focused, Qt::Key_G, Qt::ControlModifier); },
-                            [](QDialog* dialog) {
-                                QCOMPARE(dialog->objectName(), QStringLiteral("GoToDateDialog"));
-                                QCOMPARE(dialog->windowTitle(), QStringLiteral("날짜로 이동"));
-                                QVERIFY(dialog->isModal());
-                                auto* field = dialog->findChild<QDateEdit*>("Edt_Date");
-                                QCOMPARE(field->date(), QDate(2026, 12, 16));
-                                QCOMPARE(field->minimumDate(), QDate(100, 1, 1));
-                                QCOMPARE(field->maximumDate(), QDate(9999, 12, 31));
-                                QVERIFY(field->calendarPopup());
-                                QCOMPARE(QApplication::focusWidget(), field);
-                                // Year, month and day, each section taken in turn.
-                                QTest::keyClicks(field, "20260830");
-                                QCOMPARE(field->date(), QDate(2026, 8, 30));
-                                QTest::keyClick(field, Qt::Key_Return);
-                            });
+        WhileShown<QDialog>(
+            [&] { QTest::keyClick(focused, Qt::Key_G, Qt::ControlModifier); },
+            [](QDialog* dialog) {
+                QCOMPARE(dialog->objectName(), QStringLiteral("GoToDateDialog"));
+                QCOMPARE(dialog->windowTitle(), QStringLiteral("날짜로 이동"));
+                QVERIFY(dialog->isModal());
+                auto* field = dialog->findChild<QDateEdit*>("Edt_Date");
+                QCOMPARE(field->date(), QDate(2026, 12, 16));
+                QCOMPARE(field->minimumDate(), QDate(100, 1, 1));
+                QCOMPARE(field->maximumDate(), QDate(9999, 12, 31));
+                QVERIFY(field->calendarPopup());
+                // The field takes the focus once the dialog is active.
+                QVERIFY(QTest::qWaitFor([&] { return QApplication::focusWidget() == field; },
+                                        kHangGuardMs));
+                // Year, month and day, each section taken in turn.
+                QTest::keyClicks(field, "20260830");
+                QCOMPARE(field->date(), QDate(2026, 8, 30));
+                QTest::keyClick(field, Qt::Key_Return);
+            });
         QCOMPARE(Captions(), (QStringList{"2026년", " 9월", "1주"}));
         QCOMPARE(Row(), (QStringList{"30", "31", "01", "02", "03", "04", "05"}));
         QCOMPARE(Grid()->currentColumn(), 1);
