@@ -2,6 +2,8 @@
 
 #include <QPushButton>
 
+#include "widgets/Accessibility.h"
+
 namespace weekcal {
 
 TGoToDateDialog::TGoToDateDialog(QWidget* parent, const CivilDate& start) : QDialog(parent) {
@@ -22,6 +24,13 @@ TGoToDateDialog::TGoToDateDialog(QWidget* parent, const CivilDate& start) : QDia
     // quiet about it.
     setFocusPolicy(Qt::StrongFocus);
     setFocus(Qt::OtherFocusReason);
+}
+
+void TGoToDateDialog::done(int result) {
+    WithoutSelectionEvents([&] {
+        Edt_Date->clearFocus();
+        QDialog::done(result);
+    });
 }
 
 void TGoToDateDialog::changeEvent(QEvent* event) {

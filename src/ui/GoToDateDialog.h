@@ -22,6 +22,12 @@ class TGoToDateDialog : public QDialog, public Ui::TGoToDateDialog {
     // The date in the field.
     CivilDate Date() const;
 
+    // Closes the dialog with `result` (Accepted or Rejected). The field
+    // gives up the focus first without a word to screen readers: its text
+    // selection, dropped with the focus, is no news to a user who is
+    // leaving the dialog.
+    void done(int result) override;
+
   protected:
     // The field takes the focus once the dialog is the active window.
     void changeEvent(QEvent* event) override;

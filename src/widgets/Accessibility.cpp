@@ -1,6 +1,7 @@
 #include "widgets/Accessibility.h"
 
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
@@ -141,12 +142,14 @@ void FocusCurrentCell(QAbstractItemView* view) {
 // The update handler that was installed before DropSelectionEvents.
 QAccessible::UpdateHandler outerUpdateHandler = nullptr;
 
-// While installed, selection changes of edits are not told (see
-// WithoutSelectionEvents); every other event is passed on to the handler
-// installed before, or to the platform as Qt does without a handler.
+// While installed, selection changes of edits, a spin box's own edit
+// among them, are not told (see WithoutSelectionEvents); every other event
+// is passed on to the handler installed before, or to the platform as Qt
+// does without a handler.
 void DropSelectionEvents(QAccessibleEvent* event) {
     if (event->type() == QAccessible::TextSelectionChanged &&
-        qobject_cast<TEdit*>(event->object())) {
+        (qobject_cast<QLineEdit*>(event->object()) ||
+         qobject_cast<QAbstractSpinBox*>(event->object()))) {
         return;
     }
     if (outerUpdateHandler) {

@@ -36,10 +36,10 @@ void TellFocusedCellLater(QAbstractItemView* view);
 void TellCellChanged(QAbstractItemView* view, int row, int column, QAccessible::Event change);
 
 // Runs `action` without telling screen readers of the selection changes of
-// edits that it makes. Qt selects an edit's whole text when the edit takes
-// the focus by key and drops the selection when the focus leaves; a screen
-// reader tells the text and its selection with the focus anyway, and would
-// otherwise say the text twice and "unselected" on every leave.
+// edits (and of spin boxes' edits) that it makes. Qt selects an edit's whole text when the edit
+// takes the focus by key and drops the selection when the focus leaves; a screen reader tells the
+// text and its selection with the focus anyway, and would otherwise say the text twice and
+// "unselected" on every leave.
 void WithoutSelectionEvents(const std::function<void()>& action);
 
 // Has a screen reader speak `text` as the result of what was just done,

@@ -111,12 +111,20 @@ class Wording:
     # Whether the row read on entering the table speaks the full date of
     # every day (Orca 48), or only of the focused one (Orca 43).
     row_dates: bool
+    # What is spoken of the go-to-date dialog's field when the dialog opens
+    # by its key. Orca 43 speaks the field's label, value and role. Orca 48
+    # handles the key only once the dialog is active, and when the field has
+    # taken the focus by then it adopts it without a word and drops the
+    # focus event as a repeat: then only the value's selected year is
+    # spoken; else its label, name, role and value. Both come, by timing.
+    dialog_field: tuple
 
 
 WORDINGS = {
     43: Wording(button="push button", result_prefix="notification ", table_context=True,
-                row_dates=False),
-    48: Wording(button="button", result_prefix="", table_context=False, row_dates=True),
+                row_dates=False, dialog_field=("날짜(D): 2026-12-16 spin button",)),
+    48: Wording(button="button", result_prefix="", table_context=False, row_dates=True,
+                dialog_field=("2026",)),
 }
 
 
@@ -300,7 +308,7 @@ def walk_commands(session, walk, wording, program):
     walk.key("Tab", ["연도 read only text", "2026년 selected"])
     walk.key("ctrl+t", [Utterance(wording.result_prefix + "2026년 12월 3주, " +
                                   week_span(2026, 12, 3))])
-    walk.key("ctrl+g", ["날짜로 이동", "날짜", "2026-12-16"])
+    walk.key("ctrl+g", ["날짜로 이동 dialog", *wording.dialog_field])
     walk.key("Escape", ["연도 read only text"])
     walk.key("alt+F4", [])
 
