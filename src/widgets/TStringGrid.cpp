@@ -274,11 +274,11 @@ void TStringGrid::mouseReleaseEvent(QMouseEvent* event) {
     QTableWidget::mouseReleaseEvent(&clamped);
 }
 
-// Shift+F10 opens the context menu, as the Menu key does.
+// Shift+F10 opens the context menu, as the Menu key does; where it shows
+// is contextMenuEvent's to say.
 void TStringGrid::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
-        const QPoint at = visualRect(currentIndex()).center();
-        QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, viewport()->mapToGlobal(at));
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, QPoint(), QPoint());
         contextMenuEvent(&menu);
         return;
     }
