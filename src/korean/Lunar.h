@@ -1,0 +1,51 @@
+#pragma once
+
+// The Korean lunar calendar (음력) as the Korea Astronomy and Space Science
+// Institute publishes it, on the days its tables cover: lunar 1391-01-01
+// (solar 1391-02-13, proleptic Gregorian) to solar 2050-12-31. Outside them
+// there is no lunar date.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "runtime/DateTime.h"
+
+namespace weekcal {
+
+struct LunarDate {
+    std::int64_t Year;
+    unsigned Month;  // 1 to 12
+    bool Leap;       // the leap month (윤달) that follows month Month
+    unsigned Day;    // 1 to 30
+
+    friend constexpr bool operator==(const LunarDate&, const LunarDate&) = default;
+};
+
+// The first and the last solar day that has a lunar date.
+extern const DayNumber kFirstLunarDay;
+extern const DayNumber kLastLunarDay;
+
+// The lunar date of a solar day; none outside kFirstLunarDay to
+// kLastLunarDay.
+std::optional<LunarDate> LunarFromDayNumber(DayNumber day);
+
+// The solar day of a lunar date; none when the date does not exist (no such
+// leap month that year, day 30 of a month of 29 days) or lies outside the
+// tables.
+std::optional<DayNumber> DayNumberFromLunar(const LunarDate& date);
+
+// Days in lunar month `month` (the leap month after it when `leap`) of
+// lunar year `year`: 29 or 30; 0 when the tables have no such month. The
+// last month of the tables counts only its days up to kLastLunarDay.
+unsigned LunarMonthLength(std::int64_t year, unsigned month, bool leap);
+
+// Why a lunar date does not exist, as one short Korean sentence for the
+// go-to-date dialog, e.g. "음력 2027년에는 윤달이 없습니다." or "음력 2031년
+// 2월은 29일까지 있습니다."; empty when it exists.
+std::string LunarDateError(const LunarDate& date);
+
+// "음력 8월 15일"; in a leap month "음력 윤6월 1일".
+std::string LunarDateText(const LunarDate& date);
+
+}  // namespace weekcal
