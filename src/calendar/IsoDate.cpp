@@ -54,11 +54,67 @@ std::string YearError(std::int64_t year) {
     return {};
 }
 
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+std::string_view Trimmed(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+void SkipBlanks(std::string_view& text) {
+    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+}
+
+// Takes `separator` and the blanks after it.
+bool TakeSeparator(std::string_view& text, char separator) {
+    if (!text.starts_with(separator)) return false;
+    text.remove_prefix(1);
+    SkipBlanks(text);
+    return true;
+}
+
+// "YYYYMMDD".
+std::optional<DateFields> EightDigits(std::string_view text) {
+    if (text.size() != 8 || !std::all_of(text.begin(), text.end(), IsDigit)) return std::nullopt;
+    std::string_view rest = text;
+    const std::int64_t year = *TakeNumber(rest, 4);
+    const std::int64_t month = *TakeNumber(rest, 2);
+    return DateFields{year, month, *TakeNumber(rest, 2)};
+}
+
+std::optional<DateFields> Separated(std::string_view text) {
+    std::string_view rest = text;
+    const std::optional<std::int64_t> year = TakeNumber(rest, std::string_view::npos);
+    if (!year || rest.empty()) return std::nullopt;
+    const char separator = rest.front();
+    if (separator != '-' && separator != '/' && separator != '.') return std::nullopt;
+    if (!TakeSeparator(rest, separator)) return std::nullopt;
+    const std::optional<std::int64_t> month = TakeNumber(rest, 2);
+    if (!month || !TakeSeparator(rest, separator)) return std::nullopt;
+    const std::optional<std::int64_t> day = TakeNumber(rest, 2);
+    if (!day) return std::nullopt;
+    if (separator == '.' && rest == ".") rest.remove_prefix(1);
+    if (!rest.empty()) return std::nullopt;
+    return DateFields{*year, *month, *day};
+}
+
 IsoDateReading Invalid(const std::string& quoted, const std::string& reason) {
     return {std::nullopt, "invalid date " + quoted + ": " + reason};
 }
 
 }  // namespace
+
+DateFault SolarDateFault(std::int64_t year, std::int64_t month, std::int64_t day) {
+    if (year < kFirstShownYear) return DateFault::YearBeforeShown;
+    if (year > kLastShownYear) return DateFault::YearAfterShown;
+    if (month < 1 || month > 12) return DateFault::NoSuchMonth;
+    if (day < 1) return DateFault::NoDayZero;
+    if (day > DaysInMonth(year, static_cast<unsigned>(month))) return DateFault::PastMonthEnd;
+    return DateFault::None;
+}
 
 IsoDateReading ReadIsoDate(std::string_view text) {
     const std::string quoted = Quoted(text);
@@ -69,20 +125,24 @@ IsoDateReading ReadIsoDate(std::string_view text) {
     const bool dash2 = month && TakeDash(rest);
     const std::optional<std::int64_t> day = dash2 ? TakeNumber(rest, 2) : std::nullopt;
     if (!day || !rest.empty()) return Invalid(quoted, "write it as YYYY-MM-DD");
-    if (const std::string error = YearError(*year); !error.empty()) {
-        return {std::nullopt, "cannot show " + quoted + ": " + error};
+    switch (SolarDateFault(*year, *month, *day)) {
+        case DateFault::YearBeforeShown:
+        case DateFault::YearAfterShown:
+            return {std::nullopt, "cannot show " + quoted + ": " + YearError(*year)};
+        case DateFault::NoSuchMonth:
+            return Invalid(quoted, "there is no month " + std::to_string(*month));
+        case DateFault::NoDayZero:
+            return Invalid(quoted, "there is no day 0");
+        case DateFault::PastMonthEnd: {
+            const auto monthNumber = static_cast<unsigned>(*month);
+            return Invalid(quoted, std::string(kMonthNames[monthNumber - 1]) + " " +
+                                       std::to_string(*year) + " has " +
+                                       std::to_string(DaysInMonth(*year, monthNumber)) + " days");
+        }
+        case DateFault::None:
+            break;
     }
-    if (*month < 1 || *month > 12)
-        return Invalid(quoted, "there is no month " + std::to_string(*month));
-    const auto monthNumber = static_cast<unsigned>(*month);
-    const unsigned days = DaysInMonth(*year, monthNumber);
-    if (*day < 1) return Invalid(quoted, "there is no day 0");
-    if (*day > days) {
-        return Invalid(quoted, std::string(kMonthNames[monthNumber - 1]) + " " +
-                                   std::to_string(*year) + " has " + std::to_string(days) +
-                                   " days");
-    }
-    return {CivilDate{*year, monthNumber, static_cast<unsigned>(*day)}, {}};
+    return {CivilDate{*year, static_cast<unsigned>(*month), static_cast<unsigned>(*day)}, {}};
 }
 
 std::string IsoDateText(const CivilDate& date) {
@@ -112,6 +172,42 @@ std::string Quoted(std::string_view text) {
         }
     }
     return quoted + "'";
+}
+
+std::optional<DateFields> ReadDateFields(std::string_view text) {
+    const std::string_view trimmed = Trimmed(text);
+    if (std::optional<DateFields> fields = EightDigits(trimmed)) return fields;
+    return Separated(trimmed);
+}
+
+std::string TypedDateFormReason() {
+    return "날짜는 2031-02-28처럼 연-월-일로 적습니다.";
+}
+
+TypedDateReading ReadTypedSolarDate(std::string_view text) {
+    const std::optional<DateFields> fields = ReadDateFields(text);
+    if (!fields) return {std::nullopt, TypedDateFormReason()};
+    const auto [year, month, day] = *fields;
+    const std::string shown = "weekcal은 100년부터 9999년까지 보여 줍니다.";
+    switch (SolarDateFault(year, month, day)) {
+        case DateFault::YearBeforeShown:
+            return {std::nullopt, shown + " 99년까지는 두 자리 연도로 읽힙니다."};
+        case DateFault::YearAfterShown:
+            return {std::nullopt, shown};
+        case DateFault::NoSuchMonth:
+            return {std::nullopt, std::to_string(month) + "월은 없습니다."};
+        case DateFault::NoDayZero:
+            return {std::nullopt, "0일은 없습니다."};
+        case DateFault::PastMonthEnd: {
+            const auto monthNumber = static_cast<unsigned>(month);
+            return {std::nullopt, std::to_string(year) + "년 " + std::to_string(month) + "월은 " +
+                                      std::to_string(DaysInMonth(year, monthNumber)) +
+                                      "일까지 있습니다."};
+        }
+        case DateFault::None:
+            break;
+    }
+    return {CivilDate{year, static_cast<unsigned>(month), static_cast<unsigned>(day)}, {}};
 }
 
 }  // namespace weekcal

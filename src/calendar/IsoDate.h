@@ -1,9 +1,12 @@
 #pragma once
 
 // Dates written as text by the calendar's own rules: a date given as
-// YYYY-MM-DD, and whether a date (today's, say) lies in the years a
-// selection can show.
+// YYYY-MM-DD on the command line, a date as people type it into a date
+// field ("2031-2-28", "20310228", "2031. 2. 28.") with the reason in Korean
+// when it is no date weekcal can show, and whether a date (today's, say)
+// lies in the years a selection can show.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +22,18 @@ struct IsoDateReading {
     std::optional<CivilDate> Date;
     std::string Error;
 };
+
+// What keeps three numbers, a year, a month and a day as written, from
+// being a date weekcal can show; checked in this order.
+enum class DateFault {
+    None,
+    YearBeforeShown,  // below kFirstShownYear
+    YearAfterShown,   // above kLastShownYear
+    NoSuchMonth,      // month outside 1 to 12
+    NoDayZero,        // day 0
+    PastMonthEnd,     // day past the month's last (DaysInMonth)
+};
+DateFault SolarDateFault(std::int64_t year, std::int64_t month, std::int64_t day);
 
 // Reads "YYYY-MM-DD": the year in one or more digits (100 to 9999, with
 // leading zeros if you like), the month and the day in one or two, with "-"
@@ -39,5 +54,39 @@ std::string TodayError(const CivilDate& today);
 // C escape ("\n", "\t", "\x1b"), so that a quoted text never breaks or
 // recolours the line it is shown in.
 std::string Quoted(std::string_view text);
+
+// The three numbers of a typed date, as written: nothing checks their range.
+struct DateFields {
+    std::int64_t Year;  // at most 10^9: more digits count as that
+    std::int64_t Month;
+    std::int64_t Day;
+
+    friend constexpr bool operator==(const DateFields&, const DateFields&) = default;
+};
+
+// Reads the numbers of a typed date. Blanks (spaces and tabs, and the line
+// ends a paste may bring) at either end are ignored. The forms:
+// - year, month and day with one separator between them, "-", "/" or "."
+//   (the same one twice): the year in one or more digits, the month and
+//   the day in one or two, blanks allowed after each separator, and after
+//   "." one more "." at the end, as Korean dates are often written
+//   ("2031. 2. 28.");
+// - eight digits and nothing else, YYYYMMDD.
+// Returns none for any other text.
+std::optional<DateFields> ReadDateFields(std::string_view text);
+
+// What the go-to-date field makes of its text on the solar calendar: the
+// date, or why it is none, as one short Korean sentence for the dialog.
+struct TypedDateReading {
+    std::optional<CivilDate> Date;
+    std::string Reason;  // empty when Date is set
+};
+
+// The form's sentence: how to write a date.
+std::string TypedDateFormReason();
+
+// Reads `text` (UTF-8) as a solar date with ReadDateFields; accepts exactly
+// the dates that ReadIsoDate accepts, the same faults in the same order.
+TypedDateReading ReadTypedSolarDate(std::string_view text);
 
 }  // namespace weekcal

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -89,6 +90,124 @@ TEST_P(DateErrorTest, SaysWhatIsWrong) {
 
 INSTANTIATE_TEST_SUITE_P(DateTexts, DateErrorTest, testing::ValuesIn(kDateErrorRows),
                          RowName<DateErrorRow>);
+
+// Every way of typing a date is read as the same date, for every date that
+// exists in years 100 to 9999 and no other: checked against std::chrono.
+TEST(ReadTypedSolarDateTest, ReadsExactlyTheDatesThatExistInEveryForm) {
+    for (const int year : {100, 1900, 2000, 2024, 2031, 9999}) {
+        for (unsigned month = 1; month <= 12; ++month) {
+            for (unsigned day = 1; day <= 32; ++day) {
+                const bool exists = std::chrono::year_month_day{
+                    std::chrono::year{year}, std::chrono::month{month},
+                    std::chrono::day{
+                        day}}.ok();
+                const std::string y = std::to_string(year);
+                const std::string m = std::to_string(month);
+                const std::string d = std::to_string(day);
+                const std::string mm = (month < 10 ? "0" : "") + m;
+                const std::string dd = (day < 10 ? "0" : "") + d;
+                for (const std::string& text :
+                     {y + "-" + mm + "-" + dd, y + "-" + m + "-" + d,
+                      (year < 1000 ? "0" : "") + y + mm + dd, y + "/" + m + "/" + dd,
+                      y + ". " + m + ". " + d + ".", " " + y + "-" + mm + "-" + dd + "\n"}) {
+                    const TypedDateReading date = ReadTypedSolarDate(text);
+                    EXPECT_EQ(date.Date.has_value(), exists) << text;
+                    EXPECT_EQ(date.Reason.empty(), exists) << text;
+                    if (exists) {
+                        EXPECT_EQ(date.Date, (CivilDate{year, month, day})) << text;
+                    }
+                }
+            }
+        }
+    }
+}
+
+struct FieldsRow {
+    const char* Name;
+    std::string_view Text;
+    std::optional<DateFields> Fields;
+};
+
+void PrintTo(const FieldsRow& row, std::ostream* os) {
+    *os << row.Name;
+}
+
+// The forms a typed date may take, and texts near them that are none.
+const FieldsRow kFieldsRows[] = {
+    {"Dashes", "2031-02-28", DateFields{2031, 2, 28}},
+    {"OneDigitMonthAndDay", "2031-2-8", DateFields{2031, 2, 8}},
+    {"EightDigits", "20310228", DateFields{2031, 2, 28}},
+    {"Slashes", "2031/02/28", DateFields{2031, 2, 28}},
+    {"KoreanDots", "2031. 2. 28.", DateFields{2031, 2, 28}},
+    {"DotsWithoutBlanks", "2031.2.28", DateFields{2031, 2, 28}},
+    {"PastedWithLineEnd", "\t2031-02-28\r\n", DateFields{2031, 2, 28}},
+    {"NumbersOutOfRangeKept", "2031-13-00", DateFields{2031, 13, 0}},
+    {"EightDigitsOutOfRangeKept", "20311332", DateFields{2031, 13, 32}},
+    {"LongYear", "10000-01-01", DateFields{10000, 1, 1}},
+    {"Empty", "", std::nullopt},
+    {"Blanks", "   ", std::nullopt},
+    {"SevenDigits", "2031228", std::nullopt},
+    {"NineDigits", "203102280", std::nullopt},
+    {"MixedSeparators", "2031-02/28", std::nullopt},
+    {"ThreeDigitMonth", "2031-002-28", std::nullopt},
+    {"TwoNumbers", "2031-02", std::nullopt},
+    {"TrailingDash", "2031-02-28-", std::nullopt},
+    {"TrailingDotAfterDashes", "2031-02-28.", std::nullopt},
+    {"BlankBeforeSeparator", "2031 -02-28", std::nullopt},
+    {"Letters", "tomorrow", std::nullopt},
+    {"KoreanWords", "2031년 2월 28일", std::nullopt},
+    {"Signed", "-2031-02-28", std::nullopt},
+};
+
+class ReadDateFieldsTest : public testing::TestWithParam<FieldsRow> {};
+
+TEST_P(ReadDateFieldsTest, TakesTheFormsPeopleType) {
+    EXPECT_EQ(ReadDateFields(GetParam().Text), GetParam().Fields);
+}
+
+INSTANTIATE_TEST_SUITE_P(TypedTexts, ReadDateFieldsTest, testing::ValuesIn(kFieldsRows),
+                         RowName<FieldsRow>);
+
+// Each fault of a typed date, with the Korean sentence the dialog shows.
+const DateErrorRow kTypedReasonRows[] = {
+    {"NotADate", "tomorrow", "날짜는 2031-02-28처럼 연-월-일로 적습니다."},
+    {"Empty", "", "날짜는 2031-02-28처럼 연-월-일로 적습니다."},
+    {"February30", "2031-02-30", "2031년 2월은 28일까지 있습니다."},
+    {"LeapDayOfACommonCentury", "19000229", "1900년 2월은 28일까지 있습니다."},
+    {"April31", "2026-4-31", "2026년 4월은 30일까지 있습니다."},
+    {"Month13", "2031-13-01", "13월은 없습니다."},
+    {"Month0", "2031-0-01", "0월은 없습니다."},
+    {"Day0", "2031-02-00", "0일은 없습니다."},
+    {"Year99", "0099-12-31",
+     "weekcal은 100년부터 9999년까지 보여 줍니다. 99년까지는 두 자리 연도로 읽힙니다."},
+    {"Year10000", "10000-01-01", "weekcal은 100년부터 9999년까지 보여 줍니다."},
+    {"YearPastAnyInteger", "99999999999999999999999-01-01",
+     "weekcal은 100년부터 9999년까지 보여 줍니다."},
+};
+
+class TypedReasonTest : public testing::TestWithParam<DateErrorRow> {};
+
+TEST_P(TypedReasonTest, SaysWhatIsWrongInKorean) {
+    const TypedDateReading date = ReadTypedSolarDate(GetParam().Text);
+    EXPECT_FALSE(date.Date.has_value());
+    EXPECT_EQ(date.Reason, GetParam().Error);
+}
+
+INSTANTIATE_TEST_SUITE_P(TypedTexts, TypedReasonTest, testing::ValuesIn(kTypedReasonRows),
+                         RowName<DateErrorRow>);
+
+// The field and the command line refuse the same dates: a text that
+// ReadIsoDate refuses for its numbers, the field refuses too, and a text
+// it reads, the field reads as the same date.
+TEST(ReadTypedSolarDateTest, AgreesWithTheCommandLineOnEveryIsoText) {
+    for (const DateErrorRow& row : kDateErrorRows) {
+        if (row.Error.ends_with("write it as YYYY-MM-DD")) continue;
+        EXPECT_FALSE(ReadTypedSolarDate(row.Text).Date.has_value()) << row.Name;
+    }
+    for (const std::string_view text : {"0100-01-01", "9999-12-31", "2000-02-29", "2031-2-28"}) {
+        EXPECT_EQ(ReadTypedSolarDate(text).Date, ReadIsoDate(text).Date) << text;
+    }
+}
 
 struct TodayRow {
     const char* Name;
