@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Makes the Debian package of a build as the README says, unpacks it into a
-# temporary root and checks its files, its metadata, its dependencies, its
+# Makes the Debian package of a build as docs/debian-package.md says, unpacks
+# it into a temporary root and checks its files, its metadata, its dependencies, its
 # archive form and times, the hardening of the packaged program, and that
 # lintian at its strictest finds nothing.
 # Usage: check_package.sh BUILD_DIR EXPECTED_FILE_LIST
