@@ -2,11 +2,25 @@
 
 #include <QPushButton>
 
+#include "calendar/DateSelection.h"
 #include "widgets/Accessibility.h"
 
 namespace weekcal {
 
-TGoToDateDialog::TGoToDateDialog(QWidget* parent, const CivilDate& start) : QDialog(parent) {
+namespace {
+
+QDate ToQDate(const CivilDate& date) {
+    return {static_cast<int>(date.Year), static_cast<int>(date.Month), static_cast<int>(date.Day)};
+}
+
+CivilDate FromQDate(QDate date) {
+    return {date.year(), static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day())};
+}
+
+}  // namespace
+
+TGoToDateDialog::TGoToDateDialog(QWidget* parent, const CivilDate& start)
+    : QDialog(parent), start_(start), calendar_(this) {
     setupUi(this);
     // The window's own texts are Korean under every locale, and so are the
     // dialog's; the buttons keep their standard roles (Enter, Escape).
@@ -14,8 +28,24 @@ TGoToDateDialog::TGoToDateDialog(QWidget* parent, const CivilDate& start) : QDia
     Box_Buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("취소"));
     connect(Box_Buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(Box_Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    Edt_Date->setDate(QDate(static_cast<int>(start.Year), static_cast<int>(start.Month),
-                            static_cast<int>(start.Day)));
+
+    calendar_.setObjectName(QStringLiteral("Cal_Date"));
+    calendar_.setWindowFlags(Qt::Popup);
+    calendar_.setLocale(QLocale(QLocale::Korean, QLocale::SouthKorea));
+    calendar_.setFirstDayOfWeek(Qt::Sunday);
+    calendar_.setMinimumDate(ToQDate({kFirstShownYear, 1, 1}));
+    calendar_.setMaximumDate(ToQDate({kLastShownYear, 12, 31}));
+    connect(&calendar_, &QCalendarWidget::activated, this, &TGoToDateDialog::TakeCalendarDate);
+    connect(&calendar_, &QCalendarWidget::clicked, this, &TGoToDateDialog::TakeCalendarDate);
+    connect(Btn_Calendar, &QToolButton::clicked, this, &TGoToDateDialog::ShowCalendar);
+    connect(Edt_Date, &TDateField::CalendarRequested, this, &TGoToDateDialog::ShowCalendar);
+    connect(Edt_Date, &QLineEdit::textChanged, this, &TGoToDateDialog::ReadField);
+    connect(Edt_Date, &QLineEdit::returnPressed, this, &TGoToDateDialog::SayWhyNoDate);
+
+    Edt_Date->Suggest(QString::fromStdString(IsoDateText(start)));
+    // Room for the longest reason, so that the dialog keeps its size.
+    Lbl_Reason->setMinimumHeight(2 * Lbl_Reason->fontMetrics().lineSpacing());
+    Lbl_Reason->setMinimumWidth(Lbl_Reason->fontMetrics().averageCharWidth() * 40);
     setFixedSize(sizeHint());
     // Until the dialog is active, the dialog itself holds the focus, so
     // that a screen reader hears the field take it afterwards: Orca 48,
@@ -42,8 +72,33 @@ void TGoToDateDialog::changeEvent(QEvent* event) {
 }
 
 CivilDate TGoToDateDialog::Date() const {
-    const QDate date = Edt_Date->date();
-    return {date.year(), static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day())};
+    return reading_.Date.value_or(start_);
+}
+
+void TGoToDateDialog::ReadField() {
+    reading_ = ReadTypedSolarDate(Edt_Date->text().toStdString());
+    const QString reason = QString::fromStdString(reading_.Reason);
+    Box_Buttons->button(QDialogButtonBox::Ok)->setEnabled(reading_.Date.has_value());
+    Lbl_Reason->setText(reason);
+    Edt_Date->setAccessibleDescription(reason);
+}
+
+void TGoToDateDialog::ShowCalendar() {
+    calendar_.setSelectedDate(ToQDate(reading_.Date.value_or(start_)));
+    calendar_.adjustSize();
+    calendar_.move(Edt_Date->mapToGlobal(QPoint(0, Edt_Date->height())));
+    calendar_.show();
+    calendar_.setFocus(Qt::PopupFocusReason);
+}
+
+void TGoToDateDialog::TakeCalendarDate(QDate date) {
+    calendar_.close();
+    Edt_Date->Suggest(QString::fromStdString(IsoDateText(FromQDate(date))));
+    Edt_Date->setFocus(Qt::PopupFocusReason);
+}
+
+void TGoToDateDialog::SayWhyNoDate() {
+    if (!reading_.Date) AnnounceResult(QString::fromStdString(reading_.Reason));
 }
 
 }  // namespace weekcal

@@ -1,17 +1,22 @@
 #pragma once
 
+#include <QCalendarWidget>
 #include <QDialog>
 #include <QEvent>
 
+#include "calendar/IsoDate.h"
 #include "runtime/DateTime.h"
 #include "ui_GoToDate.h"
 
 namespace weekcal {
 
-// 날짜로 이동: a modal dialog with one date field, Qt's date editor with its
-// calendar, which takes only the dates weekcal can show (years 100 to
-// 9999), and OK (확인) and Cancel (취소). Enter accepts it; Escape, like
-// Cancel, rejects it.
+// 날짜로 이동: a modal dialog with one date field, which takes a date as
+// people type or paste it (see ReadTypedSolarDate), a calendar that drops
+// down from the button beside it (or Alt+Down, F4), a line that says why
+// the text is no date weekcal can show, and OK (확인) and Cancel (취소).
+// OK is available only while the text is such a date; Enter accepts it,
+// and while the text is none, Enter has a screen reader speak the reason.
+// Escape, like Cancel, rejects it.
 class TGoToDateDialog : public QDialog, public Ui::TGoToDateDialog {
     Q_OBJECT
 
@@ -19,7 +24,7 @@ class TGoToDateDialog : public QDialog, public Ui::TGoToDateDialog {
     // The dialog over `parent`, on `start`, a date of the years it takes.
     TGoToDateDialog(QWidget* parent, const CivilDate& start);
 
-    // The date in the field.
+    // The date in the field; only for a dialog that was accepted.
     CivilDate Date() const;
 
     // Closes the dialog with `result` (Accepted or Rejected). The field
@@ -33,6 +38,18 @@ class TGoToDateDialog : public QDialog, public Ui::TGoToDateDialog {
     void changeEvent(QEvent* event) override;
 
   private:
+    // Reads the field, makes OK available or not and shows the reason.
+    void ReadField();
+    // Drops the calendar down under the field, on the field's date.
+    void ShowCalendar();
+    // Writes the calendar's date into the field and closes it.
+    void TakeCalendarDate(QDate date);
+    // Enter in the field: a screen reader speaks why there is no date.
+    void SayWhyNoDate();
+
+    TypedDateReading reading_;
+    CivilDate start_;
+    QCalendarWidget calendar_;
     bool fieldFocused_ = false;
 };
 

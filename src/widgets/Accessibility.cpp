@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <utility>
 
+#include "widgets/TDateField.h"
 #include "widgets/TEdit.h"
 #include "widgets/TForm.h"
 
@@ -120,6 +121,7 @@ class EditAccessible : public QAccessibleWidget, public QAccessibleTextInterface
 QAccessibleInterface* Factory(const QString&, QObject* object) {
     if (auto* form = qobject_cast<TForm*>(object)) return new FormAccessible(form);
     if (auto* edit = qobject_cast<TEdit*>(object)) return new EditAccessible(edit);
+    if (auto* field = qobject_cast<TDateField*>(object)) return new EditAccessible(field);
     return nullptr;
 }
 

@@ -9,8 +9,8 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QDateEdit>
 #include <QDialog>
+#include <QLineEdit>
 #include <QtTest>
 #include <chrono>
 #include <vector>
@@ -358,7 +358,7 @@ class AccessibilityTest : public QObject {
         grid->setFocus(Qt::TabFocusReason);
         WhileShown<QDialog>([&] { QTest::keyClick(grid, Qt::Key_G, Qt::ControlModifier); },
                             [this](QDialog* dialog) {
-                                dialog->findChild<QDateEdit*>("Edt_Date")->setDate({2026, 8, 30});
+                                dialog->findChild<QLineEdit*>("Edt_Date")->setText("2026-08-30");
                                 told.clear();
                                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
                             });

@@ -5,12 +5,16 @@
 // announcements are checked by accessibility_tests.
 
 #include <QApplication>
-#include <QDateEdit>
+#include <QCalendarWidget>
+#include <QClipboard>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolButton>
 #include <QWindow>
 #include <QtTest>
 
@@ -199,17 +203,15 @@ class CommandsTest : public QObject {
                 QCOMPARE(dialog->objectName(), QStringLiteral("GoToDateDialog"));
                 QCOMPARE(dialog->windowTitle(), QStringLiteral("날짜로 이동"));
                 QVERIFY(dialog->isModal());
-                auto* field = dialog->findChild<QDateEdit*>("Edt_Date");
-                QCOMPARE(field->date(), QDate(2026, 12, 16));
-                QCOMPARE(field->minimumDate(), QDate(100, 1, 1));
-                QCOMPARE(field->maximumDate(), QDate(9999, 12, 31));
-                QVERIFY(field->calendarPopup());
+                auto* field = dialog->findChild<QLineEdit*>("Edt_Date");
+                QCOMPARE(field->text(), QStringLiteral("2026-12-16"));
+                QCOMPARE(field->selectedText(), field->text());
                 // The field takes the focus once the dialog is active.
                 QVERIFY(QTest::qWaitFor([&] { return QApplication::focusWidget() == field; },
                                         kHangGuardMs));
-                // Year, month and day, each section taken in turn.
-                QTest::keyClicks(field, "20260830");
-                QCOMPARE(field->date(), QDate(2026, 8, 30));
+                // Typed over the whole suggestion, as the field writes dates.
+                QTest::keyClicks(field, "2026-08-30");
+                QCOMPARE(field->text(), QStringLiteral("2026-08-30"));
                 QTest::keyClick(field, Qt::Key_Return);
             });
         QCOMPARE(Captions(), (QStringList{"2026년", " 9월", "1주"}));
@@ -222,6 +224,128 @@ class CommandsTest : public QObject {
         QCOMPARE(QApplication::focusWidget(), focused);
     }
 
+    // A date typed as people type it, into the dialog's first state, after
+    // a click into the field, after Ctrl+A or pasted with Ctrl+V, stays in
+    // the field as typed and Enter opens its week; a text that is no date
+    // weekcal can show leaves OK unavailable, says why, and Enter keeps the
+    // dialog open.
+    void goToDateTakesWhatIsTyped_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("reason");  // empty: the date is taken
+        const QString taken;
+        QTest::newRow("FirstStateDashes") << "type"
+                                          << "2031-02-28" << taken;
+        QTest::newRow("FirstStateOneDigitMonth") << "type"
+                                                 << "2031-2-28" << taken;
+        QTest::newRow("FirstStateEightDigits") << "type"
+                                               << "20310228" << taken;
+        QTest::newRow("FirstStateKoreanDots") << "type"
+                                              << "2031. 2. 28." << taken;
+        QTest::newRow("AfterAClick") << "click"
+                                     << "2031-02-28" << taken;
+        QTest::newRow("AfterCtrlA") << "selectAll"
+                                    << "2031-2-28" << taken;
+        QTest::newRow("PastedWithCtrlV") << "paste"
+                                         << "2031-02-28" << taken;
+        QTest::newRow("PastedWithBlanks") << "paste"
+                                          << " 2031-02-28 " << taken;
+        QTest::newRow("February30") << "type"
+                                    << "2031-02-30"
+                                    << "2031년 2월은 28일까지 있습니다.";
+        QTest::newRow("Year99") << "type"
+                                << "0099-12-31"
+                                << "weekcal은 100년부터 9999년까지 보여 줍니다. 99년까지는 두 "
+                                   "자리 연도로 읽힙니다.";
+        QTest::newRow("Letters") << "type"
+                                 << "abc"
+                                 << "날짜는 2031-02-28처럼 연-월-일로 적습니다.";
+        QTest::newRow("PastedNonsense") << "paste"
+                                        << "2031-02-28T10:00"
+                                        << "날짜는 2031-02-28처럼 연-월-일로 적습니다.";
+    }
+    void goToDateTakesWhatIsTyped() {
+        QFETCH(QString, how);
+        QFETCH(QString, typed);
+        QFETCH(QString, reason);
+        Grid()->setFocus(Qt::TabFocusReason);
+        WhileShown<QDialog>(
+            [] { QTest::keyClick(Grid(), Qt::Key_G, Qt::ControlModifier); },
+            [&](QDialog* dialog) {
+                auto* field = dialog->findChild<QLineEdit*>("Edt_Date");
+                QVERIFY(QTest::qWaitFor([&] { return QApplication::focusWidget() == field; },
+                                        kHangGuardMs));
+                if (how == "click") {
+                    QTest::mouseClick(field, Qt::LeftButton, {}, field->rect().center());
+                } else if (how == "selectAll") {
+                    QTest::keyClick(field, Qt::Key_End);
+                    QVERIFY(!field->hasSelectedText());
+                    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+                }
+                if (how == "paste") {
+                    QGuiApplication::clipboard()->setText(typed);
+                    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+                } else {
+                    QTest::keyClicks(field, typed);
+                }
+                QCOMPARE(field->text(), typed);
+                auto* ok = dialog->findChild<QDialogButtonBox*>("Box_Buttons")
+                               ->button(QDialogButtonBox::Ok);
+                QCOMPARE(ok->isEnabled(), reason.isEmpty());
+                QCOMPARE(dialog->findChild<QLabel*>("Lbl_Reason")->text(), reason);
+                QCOMPARE(field->accessibleDescription(), reason);
+                QTest::keyClick(field, Qt::Key_Return);
+                QCOMPARE(dialog->isVisible(), !reason.isEmpty());
+            });
+        if (reason.isEmpty()) {
+            QCOMPARE(Captions(), (QStringList{"2031년", " 2월", "5주"}));
+            QCOMPARE(Row(), (QStringList{"23", "24", "25", "26", "27", "28", "01"}));
+            QCOMPARE(Grid()->currentColumn(), 6);
+        } else {
+            QCOMPARE(Captions(), (QStringList{"2008년", "12월", "1주"}));
+            QCOMPARE(Row(), (QStringList{"", "", "", "", "", "", ""}));
+        }
+    }
+
+    // The calendar drops down by its button and by Alt+Down, on the
+    // field's date; a day chosen there goes into the field.
+    void goToDateCalendarPopup_data() {
+        QTest::addColumn<bool>("byButton");
+        QTest::newRow("Button") << true;
+        QTest::newRow("AltDown") << false;
+    }
+    void goToDateCalendarPopup() {
+        QFETCH(bool, byButton);
+        WhileShown<QDialog>(
+            [] { QTest::keyClick(Grid(), Qt::Key_G, Qt::ControlModifier); },
+            [&](QDialog* dialog) {
+                auto* field = dialog->findChild<QLineEdit*>("Edt_Date");
+                QVERIFY(QTest::qWaitFor([&] { return QApplication::focusWidget() == field; },
+                                        kHangGuardMs));
+                QTest::keyClicks(field, "2031-2-28");
+                if (byButton) {
+                    QTest::mouseClick(dialog->findChild<QToolButton*>("Btn_Calendar"),
+                                      Qt::LeftButton);
+                } else {
+                    QTest::keyClick(field, Qt::Key_Down, Qt::AltModifier);
+                }
+                auto* calendar = qobject_cast<QCalendarWidget*>(QApplication::activePopupWidget());
+                QVERIFY(calendar);
+                QCOMPARE(calendar->selectedDate(), QDate(2031, 2, 28));
+                QCOMPARE(calendar->firstDayOfWeek(), Qt::Sunday);
+                QCOMPARE(calendar->minimumDate(), QDate(100, 1, 1));
+                QCOMPARE(calendar->maximumDate(), QDate(9999, 12, 31));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                QVERIFY(!calendar->isVisible());
+                QCOMPARE(field->text(), QStringLiteral("2031-03-01"));
+                QCOMPARE(QApplication::focusWidget(), field);
+                QTest::keyClick(field, Qt::Key_Return);
+            });
+        QCOMPARE(Captions(), (QStringList{"2031년", " 3월", "1주"}));
+        QCOMPARE(Grid()->currentColumn(), 7);
+    }
+
     // Once the row is filled, the dialog starts on the current cell's day;
     // the OK button opens it too.
     void goToDateStartsOnTheCurrentDay() {
@@ -230,9 +354,9 @@ class CommandsTest : public QObject {
         WhileShown<QDialog>(
             [] { QTest::keyClick(Grid(), Qt::Key_G, Qt::ControlModifier); },
             [](QDialog* dialog) {
-                auto* field = dialog->findChild<QDateEdit*>("Edt_Date");
-                QCOMPARE(field->date(), QDate(2026, 12, 17));
-                field->setDate(QDate(2023, 12, 31));
+                auto* field = dialog->findChild<QLineEdit*>("Edt_Date");
+                QCOMPARE(field->text(), QStringLiteral("2026-12-17"));
+                field->setText(QStringLiteral("2023-12-31"));
                 auto* box = dialog->findChild<QDialogButtonBox*>("Box_Buttons");
                 QCOMPARE(box->button(QDialogButtonBox::Ok)->text(), QStringLiteral("확인"));
                 QTest::mouseClick(box->button(QDialogButtonBox::Ok), Qt::LeftButton);
@@ -254,7 +378,7 @@ class CommandsTest : public QObject {
         WhileShown<QDialog>(
             [] { QTest::keyClick(Grid(), Qt::Key_G, Qt::ControlModifier); },
             [byEscape](QDialog* dialog) {
-                dialog->findChild<QDateEdit*>("Edt_Date")->setDate({1999, 1, 1});
+                dialog->findChild<QLineEdit*>("Edt_Date")->setText(QStringLiteral("1999-01-01"));
                 auto* box = dialog->findChild<QDialogButtonBox*>("Box_Buttons");
                 QCOMPARE(box->button(QDialogButtonBox::Cancel)->text(), QStringLiteral("취소"));
                 if (byEscape) {

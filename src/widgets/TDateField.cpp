@@ -1,0 +1,48 @@
+#include "widgets/TDateField.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include "widgets/Accessibility.h"
+
+namespace weekcal {
+
+TDateField::TDateField(QWidget* parent) : QLineEdit(parent) {
+    connect(this, &QLineEdit::textEdited, this, [this] { suggested_ = false; });
+}
+
+void TDateField::Suggest(const QString& text) {
+    setText(text);
+    selectAll();
+    suggested_ = true;
+}
+
+void TDateField::keyPressEvent(QKeyEvent* event) {
+    const bool altDown = event->key() == Qt::Key_Down && event->modifiers() == Qt::AltModifier;
+    const bool f4 = event->key() == Qt::Key_F4 && event->modifiers() == Qt::NoModifier;
+    if (altDown || f4) {
+        emit CalendarRequested();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void TDateField::mouseReleaseEvent(QMouseEvent* event) {
+    QLineEdit::mouseReleaseEvent(event);
+    // A click, not a drag: a drag selects what the user chose.
+    if (suggested_ && event->button() == Qt::LeftButton && !hasSelectedText()) selectAll();
+}
+
+void TDateField::focusInEvent(QFocusEvent* event) {
+    WithoutSelectionEvents([&] {
+        QLineEdit::focusInEvent(event);
+        // Whatever brings the focus, the suggestion is there to be typed over.
+        if (suggested_) selectAll();
+    });
+}
+
+void TDateField::focusOutEvent(QFocusEvent* event) {
+    WithoutSelectionEvents([&] { QLineEdit::focusOutEvent(event); });
+}
+
+}  // namespace weekcal
