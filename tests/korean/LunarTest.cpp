@@ -1,6 +1,9 @@
 #include "korean/Lunar.h"
 
 #include <gtest/gtest.h>
+#include <unicode/localpointer.h>
+#include <unicode/ucal.h>
+#include <unicode/utypes.h>
 
 #include <map>
 #include <optional>
@@ -16,6 +19,12 @@ void PrintTo(const LunarDate& date, std::ostream* os) {
 }
 
 namespace {
+
+std::string SolarText(DayNumber day) {
+    const CivilDate date = CivilFromDayNumber(day);
+    return "solar " + std::to_string(date.Year) + "-" + std::to_string(date.Month) + "-" +
+           std::to_string(date.Day);
+}
 
 // Day number of a date of the Julian calendar, in which the Korea Astronomy
 // and Space Science Institute writes solar dates before 1582-10-15: through
@@ -55,7 +64,7 @@ TEST(LunarCalendarTest, EveryDayOfTheTablesRoundTripsAndRunsOn) {
     std::optional<LunarDate> previous;
     for (DayNumber day = kFirstLunarDay; day <= kLastLunarDay; ++day) {
         const std::optional<LunarDate> lunar = LunarFromDayNumber(day);
-        ASSERT_TRUE(lunar) << day;
+        ASSERT_TRUE(lunar) << SolarText(day);
         ASSERT_EQ(DayNumberFromLunar(*lunar), day) << testing::PrintToString(*lunar);
         ASSERT_EQ(LunarDateError(*lunar), "") << testing::PrintToString(*lunar);
         if (lunar->Leap) {
@@ -169,6 +178,67 @@ INSTANTIATE_TEST_SUITE_P(Korea, LunarPublishedDateTest, testing::ValuesIn(kPubli
 
 TEST(LunarCalendarTest, JulianDateOf1582October4IsTheDayBeforeGregorianOctober15) {
     EXPECT_EQ(DayNumberFromJulian(1582, 10, 4) + 1, Civil(1582, 10, 15));
+}
+
+// The lunar date that ICU's Korean calendar (dangi) gives a solar day: an
+// independent computation from the motions of the sun and the moon.
+class DangiCalendar {
+  public:
+    DangiCalendar()
+        : calendar_(ucal_open(u"UTC", -1, "ko_KR@calendar=dangi", UCAL_DEFAULT, &status_)) {}
+
+    bool Ok() const { return U_SUCCESS(status_) && calendar_.isValid(); }
+
+    // The day's lunar date, the year counted as the solar year in which it
+    // begins: ICU's extended year of dangi counts from 2333 BC (Dangi era).
+    LunarDate Of(DayNumber day) {
+        const DayNumber kUnixEpoch = DayNumberFromCivil(1970, 1, 1);
+        ucal_setMillis(calendar_.getAlias(), static_cast<double>(day - kUnixEpoch) * 86400000.0,
+                       &status_);
+        return {Field(UCAL_EXTENDED_YEAR) - kDangiEraOffset,
+                static_cast<unsigned>(Field(UCAL_MONTH) + 1), Field(UCAL_IS_LEAP_MONTH) != 0,
+                static_cast<unsigned>(Field(UCAL_DATE))};
+    }
+
+    static constexpr std::int64_t kDangiEraOffset = 2333;
+
+  private:
+    std::int64_t Field(UCalendarDateFields field) {
+        return ucal_get(calendar_.getAlias(), field, &status_);
+    }
+
+    UErrorCode status_ = U_ZERO_ERROR;
+    icu::LocalUCalendarPointer calendar_;
+};
+
+// Every day from 1900 to the end of the tables agrees with ICU, but for the
+// 30 days of lunar 2017 month 2 (solar 2017-02-26 to 2017-03-27). The
+// Institute reckons the new moon that begins that month at 23:58 Korean time
+// on 02-26, ICU a few minutes later, after midnight: in ICU month 1 has 30
+// days instead of 29 and month 2 begins a day later. Those days differ by
+// exactly that.
+TEST(LunarDangiOracleTest, AgreesWithIcuFrom1900To2050) {
+    DangiCalendar dangi;
+    ASSERT_TRUE(dangi.Ok());
+    ASSERT_EQ(dangi.Of(Civil(2025, 10, 6)), (LunarDate{2025, 8, false, 15}));
+
+    const DayNumber kMonth2Of2017 = Civil(2017, 2, 26);
+    const DayNumber kMonth3Of2017 = Civil(2017, 3, 28);
+    for (DayNumber day = Civil(1900, 1, 1); day <= Civil(2050, 12, 31); ++day) {
+        const std::optional<LunarDate> ours = LunarFromDayNumber(day);
+        ASSERT_TRUE(ours) << SolarText(day);
+        const LunarDate icu = dangi.Of(day);
+        ASSERT_TRUE(dangi.Ok()) << SolarText(day);
+        if (day < kMonth2Of2017 || day >= kMonth3Of2017) {
+            ASSERT_EQ(icu, *ours) << SolarText(day);
+        } else if (day == kMonth2Of2017) {
+            EXPECT_EQ(*ours, (LunarDate{2017, 2, false, 1}));
+            EXPECT_EQ(icu, (LunarDate{2017, 1, false, 30}));
+        } else {
+            EXPECT_EQ(ours->Day, static_cast<unsigned>(day - kMonth2Of2017 + 1));
+            EXPECT_EQ(icu, (LunarDate{2017, 2, false, ours->Day - 1}));
+        }
+    }
 }
 
 struct MonthLengthRow {
