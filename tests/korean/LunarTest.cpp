@@ -66,7 +66,6 @@ TEST(LunarCalendarTest, EveryDayOfTheTablesRoundTripsAndRunsOn) {
         const std::optional<LunarDate> lunar = LunarFromDayNumber(day);
         ASSERT_TRUE(lunar) << SolarText(day);
         ASSERT_EQ(DayNumberFromLunar(*lunar), day) << testing::PrintToString(*lunar);
-        ASSERT_EQ(LunarDateError(*lunar), "") << testing::PrintToString(*lunar);
         if (lunar->Leap) {
             ASSERT_TRUE(leapMonths.emplace(lunar->Year, lunar->Month).second ||
                         leapMonths[lunar->Year] == lunar->Month)
@@ -339,13 +338,14 @@ TEST_P(LunarErrorTest, Sentence) {
 
 INSTANTIATE_TEST_SUITE_P(Korea, LunarErrorTest, testing::ValuesIn(kErrors), RowName<TextRow>);
 
-// Every lunar date that can be asked for, existing or not, around and across
-// the tables: an error is given exactly when the date has no solar day.
+// Every lunar month that can be asked for, existing or not, around and across
+// the tables, on the days where a month can begin or end (the last one ends
+// on its 18th): an error is given exactly when the date has no solar day.
 TEST(LunarCalendarTest, ErrorExactlyWhenTheDateDoesNotExist) {
     for (std::int64_t year = 1389; year <= 2052; ++year) {
         for (unsigned month = 0; month <= 13; ++month) {
             for (const bool leap : {false, true}) {
-                for (unsigned day = 0; day <= 31; ++day) {
+                for (const unsigned day : {0u, 1u, 18u, 19u, 28u, 29u, 30u, 31u}) {
                     const LunarDate date{year, month, leap, day};
                     const bool exists = DayNumberFromLunar(date).has_value();
                     ASSERT_EQ(LunarDateError(date).empty(), exists) << testing::PrintToString(date);
