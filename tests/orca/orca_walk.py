@@ -209,6 +209,10 @@ class Walk:
     def key(self, key, expected, absent=()):
         self.step(key, ["xdotool", "key", key], expected, absent)
 
+    def type(self, text, expected, absent=()):
+        """Types `text` key by key, as a user does."""
+        self.step(f"type {text}", ["xdotool", "type", "--delay", "50", text], expected, absent)
+
     def click(self, what, x, y, expected, absent=()):
         """Clicks at (x, y) inside the window titled Form1."""
         self.step(f"click {what}", ["xdotool", "search", "--sync", "--name", "^Form1$",
@@ -310,6 +314,15 @@ def walk_commands(session, walk, wording, program):
                                   week_span(2026, 12, 3))])
     walk.key("ctrl+g", ["날짜로 이동 dialog", *wording.dialog_field])
     walk.key("Escape", ["연도 read only text"])
+    # A date that does not exist is refused, and Enter speaks why; the same
+    # date typed right opens its week.
+    walk.key("ctrl+g", ["날짜로 이동 dialog", *wording.dialog_field])
+    walk.type("2031-02-30", [])
+    walk.key("Return", [Utterance(wording.result_prefix + "2031년 2월은 28일까지 있습니다.")])
+    walk.key("ctrl+a", [])
+    walk.type("2031-2-28", [])
+    walk.key("Return", [Utterance(wording.result_prefix + "2031년 2월 5주, " +
+                                  week_span(2031, 2, 5))])
     walk.key("alt+F4", [])
 
 
