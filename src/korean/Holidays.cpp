@@ -59,8 +59,8 @@ constexpr bool IrregularDaysExistInOrder() {
 constexpr bool ElectionTermsAreSound() {
     for (std::size_t i = 0; i < std::size(kElectionTerms); ++i) {
         const TermRecord& term = kElectionTerms[i];
-        if (!Exists(term.TermEnd) || (term.WasHeld && (!Exists(term.Held) ||
-                                                       DayOf(term.Held) >= DayOf(term.TermEnd)))) {
+        if (!Exists(term.TermEnd) ||
+            (term.WasHeld && (!Exists(term.Held) || DayOf(term.Held) >= DayOf(term.TermEnd)))) {
             return false;
         }
         for (std::size_t j = i + 1; j < std::size(kElectionTerms); ++j) {
@@ -73,7 +73,8 @@ constexpr bool ElectionTermsAreSound() {
     return true;
 }
 
-static_assert(IrregularDaysExistInOrder(), "irregular-days.tsv: a day does not exist or is out of order");
+static_assert(IrregularDaysExistInOrder(),
+              "irregular-days.tsv: a day does not exist or is out of order");
 static_assert(ElectionTermsAreSound(), "irregular-days.tsv: the terms are not in order");
 
 // When a holiday gives a substitute day (대체공휴일) for a date it loses.
@@ -112,8 +113,8 @@ void AddFixed(Entries& entries, std::int64_t year, unsigned month, unsigned day,
               std::string_view name, DayNumber substitutesFrom = 0, bool hasSubstitutes = false) {
     const DayNumber date = DayNumberFromCivil(year, month, day);
     entries.push_back({date, std::string(name),
-                       hasSubstitutes ? WeekendRuleFrom(date, substitutesFrom) : Loses::Never,
-                       name, false});
+                       hasSubstitutes ? WeekendRuleFrom(date, substitutesFrom) : Loses::Never, name,
+                       false});
 }
 
 // The days fixed by the solar calendar, as each year's rules had them.
@@ -157,8 +158,8 @@ void AddSolarDays(Entries& entries, std::int64_t year) {
 
 void AddLunar(Entries& entries, DayNumber day, std::string_view name, std::string_view group,
               DayNumber substitutesFrom, Loses rule) {
-    entries.push_back({day, std::string(name), day >= substitutesFrom ? rule : Loses::Never,
-                       group, true});
+    entries.push_back(
+        {day, std::string(name), day >= substitutesFrom ? rule : Loses::Never, group, true});
 }
 
 // 설날 (lunar 1/1 with the day before and the day after), 부처님 오신 날
@@ -205,15 +206,16 @@ std::int64_t YearOf(DayNumber day) {
     return CivilFromDayNumber(day).Year;
 }
 
-// The declared days and the held elections of the data in `year`.
-void AddDataDays(Entries& entries, std::int64_t year) {
+// The declared days of the data in `year`, with the held elections of the
+// kept terms when `withElections`.
+void AddDataDays(Entries& entries, std::int64_t year, bool withElections) {
     for (const DataDay& day : kIrregularDays) {
         if (day.Date.Year == year) {
             entries.push_back({DayOf(day.Date), std::string(day.Name)});
         }
     }
     for (const TermRecord& term : kElectionTerms) {
-        if (term.WasHeld && term.Held.Year == year) {
+        if (withElections && term.WasHeld && term.Held.Year == year) {
             entries.push_back({DayOf(term.Held), std::string(term.Name)});
         }
     }
@@ -241,9 +243,8 @@ int ClaimRank(const Entry& entry) {
 // Saturday holds one of 설날 and 추석, a Sunday none; a holiday without
 // substitutes claims its date first (it cannot lose it).
 std::vector<const Entry*> LostOnDate(std::vector<const Entry*> onDate) {
-    std::stable_sort(onDate.begin(), onDate.end(), [](const Entry* a, const Entry* b) {
-        return ClaimRank(*a) < ClaimRank(*b);
-    });
+    std::stable_sort(onDate.begin(), onDate.end(),
+                     [](const Entry* a, const Entry* b) { return ClaimRank(*a) < ClaimRank(*b); });
     const int weekday = DayOfTheWeek(onDate.front()->Day);
     bool dateFree = weekday != kSunday;
     std::vector<const Entry*> lost;
@@ -270,8 +271,8 @@ Entries SubstituteDays(const Entries& entries) {
     std::vector<DayNumber> substitutes;
     Entries result;
     for (auto first = entries.begin(); first != entries.end();) {
-        const auto last = std::find_if(first, entries.end(),
-                                       [&](const Entry& e) { return e.Day != first->Day; });
+        const auto last =
+            std::find_if(first, entries.end(), [&](const Entry& e) { return e.Day != first->Day; });
         std::vector<const Entry*> onDate;
         for (auto it = first; it != last; ++it) {
             onDate.push_back(&*it);
@@ -296,15 +297,16 @@ void SortByDay(Entries& entries) {
 }
 
 // The days fixed by the calendars and the data's days of `year`, sorted by
-// day; no substitute days, no computed elections.
-Entries BaseHolidays(std::int64_t year) {
+// day; no substitute days, no computed elections, and the held ones only
+// `withElections`.
+Entries BaseHolidays(std::int64_t year, bool withElections) {
     Entries entries;
     if (year < kFirstHolidayYear || year > 9999) {
         return entries;
     }
     AddSolarDays(entries, year);
     AddLunarDays(entries, year);
-    AddDataDays(entries, year);
+    AddDataDays(entries, year, withElections);
     SortByDay(entries);
     return entries;
 }
@@ -376,16 +378,17 @@ std::vector<ElectionTerm> KeptElectionTerms() {
 
 DayNumber ElectionDayByRule(ElectionKind kind, DayNumber termEnd) {
     constexpr int kWednesday = 3;
-    const int daysBefore = kind == ElectionKind::President ? 70
+    const int daysBefore = kind == ElectionKind::President  ? 70
                            : kind == ElectionKind::Assembly ? 50
                                                             : 30;
     const DayNumber from = termEnd - daysBefore;
     const DayNumber wednesday = from + FloorMod(kWednesday - DayOfTheWeek(from), 7);
-    // The days around it lie in its year or, for a term ending in the first
-    // days of a year, the one before; both are looked at.
-    Entries holidays = WithSubstitutes(BaseHolidays(YearOf(wednesday - 1)));
+    // The holidays are those of the year of the day before and of the day
+    // after, which differ when the Wednesday is 1 January or 31 December;
+    // the elections themselves are not among them.
+    Entries holidays = WithSubstitutes(BaseHolidays(YearOf(wednesday - 1), false));
     if (YearOf(wednesday + 1) != YearOf(wednesday - 1)) {
-        Entries next = WithSubstitutes(BaseHolidays(YearOf(wednesday + 1)));
+        Entries next = WithSubstitutes(BaseHolidays(YearOf(wednesday + 1), false));
         std::move(next.begin(), next.end(), std::back_inserter(holidays));
     }
     const auto isHoliday = [&](DayNumber day) {
@@ -397,7 +400,7 @@ DayNumber ElectionDayByRule(ElectionKind kind, DayNumber termEnd) {
 }
 
 std::vector<Holiday> PublicHolidays(std::int64_t year) {
-    Entries entries = BaseHolidays(year);
+    Entries entries = BaseHolidays(year, true);
     if (entries.empty()) {
         return {};
     }
@@ -423,9 +426,9 @@ std::vector<std::string> HolidayCalendar::NamesOf(DayNumber day) const {
             }
         }
     }
-    const auto [first, last] = std::equal_range(
-        userDays_.begin(), userDays_.end(), Holiday{day, {}},
-        [](const Holiday& a, const Holiday& b) { return a.Day < b.Day; });
+    const auto [first, last] =
+        std::equal_range(userDays_.begin(), userDays_.end(), Holiday{day, {}},
+                         [](const Holiday& a, const Holiday& b) { return a.Day < b.Day; });
     for (auto it = first; it != last; ++it) {
         names.push_back(it->Name);
     }

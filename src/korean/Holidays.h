@@ -56,8 +56,9 @@ inline constexpr int kComputedElectionCycles = 3;
 // `termEnd`: the first Wednesday from the 70th (president), 50th (National
 // Assembly) or 30th (local) day before the term ends, or the Wednesday a
 // week later when that day is a public holiday or the day before or after
-// it is one. Holidays are those of PublicHolidays without the computed
-// elections; the law moves the day once, and so does this.
+// it is one. Holidays are those of PublicHolidays without the elections of
+// the kept terms and the computed ones; the law moves the day once, and so
+// does this.
 DayNumber ElectionDayByRule(ElectionKind kind, DayNumber termEnd);
 
 // The public holidays plus the user's own days, looked up by day. The
