@@ -105,16 +105,14 @@ constexpr DayNumber kNationalDaySubstitutesFrom = DayNumberFromCivil(2021, 8, 4)
 constexpr DayNumber kReligiousDaySubstitutesFrom = DayNumberFromCivil(2023, 5, 4);
 constexpr DayNumber kNewDaySubstitutesFrom = DayNumberFromCivil(2026, 1, 1);
 
-Loses WeekendRuleFrom(DayNumber day, DayNumber from) {
-    return day >= from ? Loses::OnWeekendOrHoliday : Loses::Never;
-}
-
+// A holiday fixed by the solar calendar; with substitutes for the dates it
+// loses on and after `substitutesFrom`, if given.
 void AddFixed(Entries& entries, std::int64_t year, unsigned month, unsigned day,
-              std::string_view name, DayNumber substitutesFrom = 0, bool hasSubstitutes = false) {
+              std::string_view name, std::optional<DayNumber> substitutesFrom = std::nullopt) {
     const DayNumber date = DayNumberFromCivil(year, month, day);
+    const bool substituted = substitutesFrom && date >= *substitutesFrom;
     entries.push_back({date, std::string(name),
-                       hasSubstitutes ? WeekendRuleFrom(date, substitutesFrom) : Loses::Never, name,
-                       false});
+                       substituted ? Loses::OnWeekendOrHoliday : Loses::Never, name, false});
 }
 
 // The days fixed by the solar calendar, as each year's rules had them.
@@ -126,34 +124,34 @@ void AddSolarDays(Entries& entries, std::int64_t year) {
     if (year <= 1989) {
         AddFixed(entries, year, 1, 3, "1월 3일");
     }
-    AddFixed(entries, year, 3, 1, "3ㆍ1절", kNationalDaySubstitutesFrom, true);
+    AddFixed(entries, year, 3, 1, "3ㆍ1절", kNationalDaySubstitutesFrom);
     if (year <= 2005 && year != 1960) {
         AddFixed(entries, year, 4, 5, "식목일");
     }
     if (year >= 2026) {
-        AddFixed(entries, year, 5, 1, "노동절", kNewDaySubstitutesFrom, true);
+        AddFixed(entries, year, 5, 1, "노동절", kNewDaySubstitutesFrom);
     }
     if (year >= 1975) {
-        AddFixed(entries, year, 5, 5, "어린이날", kFestivalSubstitutesFrom, true);
+        AddFixed(entries, year, 5, 5, "어린이날", kFestivalSubstitutesFrom);
     }
     if (year >= 1956) {
         AddFixed(entries, year, 6, 6, "현충일");
     }
     if (year <= 2007 || year >= 2026) {
-        AddFixed(entries, year, 7, 17, "제헌절", kNewDaySubstitutesFrom, true);
+        AddFixed(entries, year, 7, 17, "제헌절", kNewDaySubstitutesFrom);
     }
-    AddFixed(entries, year, 8, 15, "광복절", kNationalDaySubstitutesFrom, true);
+    AddFixed(entries, year, 8, 15, "광복절", kNationalDaySubstitutesFrom);
     if (year >= 1976 && year <= 1990) {
         AddFixed(entries, year, 10, 1, "국군의 날");
     }
-    AddFixed(entries, year, 10, 3, "개천절", kNationalDaySubstitutesFrom, true);
+    AddFixed(entries, year, 10, 3, "개천절", kNationalDaySubstitutesFrom);
     if (year <= 1990 || year >= 2013) {
-        AddFixed(entries, year, 10, 9, "한글날", kNationalDaySubstitutesFrom, true);
+        AddFixed(entries, year, 10, 9, "한글날", kNationalDaySubstitutesFrom);
     }
     if (year >= 1950 && year <= 1975) {
         AddFixed(entries, year, 10, 24, "국제연합일");
     }
-    AddFixed(entries, year, 12, 25, "기독탄신일", kReligiousDaySubstitutesFrom, true);
+    AddFixed(entries, year, 12, 25, "기독탄신일", kReligiousDaySubstitutesFrom);
 }
 
 void AddLunar(Entries& entries, DayNumber day, std::string_view name, std::string_view group,
