@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <iterator>
+#include <utility>
 
 namespace weekcal {
 
@@ -194,6 +195,26 @@ std::string LunarDateError(const LunarDate& date) {
 
 std::string LunarDateText(const LunarDate& date) {
     return "음력 " + MonthText(date.Month, date.Leap) + " " + std::to_string(date.Day) + "일";
+}
+
+TypedDateReading ReadTypedLunarDate(std::string_view text, bool leap) {
+    const std::optional<DateFields> fields = ReadDateFields(text);
+    if (!fields) return {std::nullopt, TypedDateFormReason()};
+    // Month and day have at most two digits; the year is checked against
+    // the tables by LunarDateError.
+    const LunarDate lunar{fields->Year, static_cast<unsigned>(fields->Month), leap,
+                          static_cast<unsigned>(fields->Day)};
+    if (std::string error = LunarDateError(lunar); !error.empty()) {
+        return {std::nullopt, std::move(error)};
+    }
+    return {CivilFromDayNumber(*DayNumberFromLunar(lunar)), {}};
+}
+
+std::optional<TypedLunarText> LunarTextOf(const CivilDate& date) {
+    const std::optional<LunarDate> lunar =
+        LunarFromDayNumber(DayNumberFromCivil(date.Year, date.Month, date.Day));
+    if (!lunar) return std::nullopt;
+    return TypedLunarText{IsoDateText({lunar->Year, lunar->Month, lunar->Day}), lunar->Leap};
 }
 
 }  // namespace weekcal

@@ -8,7 +8,9 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
+#include "calendar/IsoDate.h"
 #include "runtime/DateTime.h"
 
 namespace weekcal {
@@ -53,5 +55,20 @@ std::string LunarDateError(const LunarDate& date);
 
 // "음력 8월 15일"; in a leap month "음력 윤6월 1일".
 std::string LunarDateText(const LunarDate& date);
+
+// What the go-to-date field makes of its text on the lunar calendar: the
+// text's numbers (ReadDateFields) as a lunar year, month and day, in the
+// leap month when `leap`, give the solar day they fall on; else the reason
+// is the form's sentence (TypedDateFormReason) or LunarDateError's.
+TypedDateReading ReadTypedLunarDate(std::string_view text, bool leap);
+
+// The lunar date of `date` written as the go-to-date field reads it,
+// "2025-06-01", with whether it is in the leap month; none outside the
+// tables.
+struct TypedLunarText {
+    std::string Text;
+    bool Leap;
+};
+std::optional<TypedLunarText> LunarTextOf(const CivilDate& date);
 
 }  // namespace weekcal

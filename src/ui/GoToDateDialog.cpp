@@ -1,8 +1,10 @@
 #include "ui/GoToDateDialog.h"
 
 #include <QPushButton>
+#include <QSignalBlocker>
 
 #include "calendar/DateSelection.h"
+#include "korean/Lunar.h"
 #include "widgets/Accessibility.h"
 
 namespace weekcal {
@@ -41,6 +43,8 @@ TGoToDateDialog::TGoToDateDialog(QWidget* parent, const CivilDate& start)
     connect(Edt_Date, &TDateField::CalendarRequested, this, &TGoToDateDialog::ShowCalendar);
     connect(Edt_Date, &QLineEdit::textChanged, this, &TGoToDateDialog::ReadField);
     connect(Edt_Date, &QLineEdit::returnPressed, this, &TGoToDateDialog::SayWhyNoDate);
+    connect(Opt_Lunar, &QRadioButton::toggled, this, &TGoToDateDialog::CalendarChanged);
+    connect(Chk_Leap, &QCheckBox::toggled, this, &TGoToDateDialog::ReadField);
 
     Edt_Date->Suggest(QString::fromStdString(IsoDateText(start)));
     // Room for the longest reason, so that the dialog keeps its size.
@@ -76,11 +80,37 @@ CivilDate TGoToDateDialog::Date() const {
 }
 
 void TGoToDateDialog::ReadField() {
-    reading_ = ReadTypedSolarDate(Edt_Date->text().toStdString());
+    const std::string text = Edt_Date->text().toStdString();
+    reading_ = Opt_Lunar->isChecked() ? ReadTypedLunarDate(text, Chk_Leap->isChecked())
+                                      : ReadTypedSolarDate(text);
     const QString reason = QString::fromStdString(reading_.Reason);
     Box_Buttons->button(QDialogButtonBox::Ok)->setEnabled(reading_.Date.has_value());
     Lbl_Reason->setText(reason);
     Edt_Date->setAccessibleDescription(reason);
+}
+
+void TGoToDateDialog::CalendarChanged() {
+    Chk_Leap->setEnabled(Opt_Lunar->isChecked());
+    if (reading_.Date) {
+        WriteDate(*reading_.Date);
+    } else {
+        ReadField();
+    }
+}
+
+void TGoToDateDialog::WriteDate(const CivilDate& date) {
+    if (Opt_Lunar->isChecked()) {
+        if (const std::optional<TypedLunarText> lunar = LunarTextOf(date)) {
+            const QSignalBlocker quiet(Chk_Leap);
+            Chk_Leap->setChecked(lunar->Leap);
+            Edt_Date->Suggest(QString::fromStdString(lunar->Text));
+        }
+    } else {
+        const QSignalBlocker quiet(Chk_Leap);
+        Chk_Leap->setChecked(false);
+        Edt_Date->Suggest(QString::fromStdString(IsoDateText(date)));
+    }
+    ReadField();
 }
 
 void TGoToDateDialog::ShowCalendar() {
@@ -93,7 +123,12 @@ void TGoToDateDialog::ShowCalendar() {
 
 void TGoToDateDialog::TakeCalendarDate(QDate date) {
     calendar_.close();
-    Edt_Date->Suggest(QString::fromStdString(IsoDateText(FromQDate(date))));
+    {
+        const QSignalBlocker quiet(Opt_Lunar);
+        Opt_Solar->setChecked(true);
+        Chk_Leap->setEnabled(false);
+    }
+    WriteDate(FromQDate(date));
     Edt_Date->setFocus(Qt::PopupFocusReason);
 }
 

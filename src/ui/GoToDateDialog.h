@@ -11,9 +11,14 @@
 namespace weekcal {
 
 // 날짜로 이동: a modal dialog with one date field, which takes a date as
-// people type or paste it (see ReadTypedSolarDate), a calendar that drops
-// down from the button beside it (or Alt+Down, F4), a line that says why
-// the text is no date weekcal can show, and OK (확인) and Cancel (취소).
+// people type or paste it, a calendar that drops down from the button
+// beside it (or Alt+Down, F4), the choice of 양력 (solar, the default) or
+// 음력 (lunar) with 윤달 (the leap month) for a lunar date, a line that
+// says why the text is no date weekcal can show, and OK (확인) and Cancel
+// (취소). A lunar date stands for its solar day (ReadTypedLunarDate).
+// Changing the calendar writes the field's day anew in the other one; the
+// calendar that drops down is a solar one, and a day chosen there is
+// written as a solar date.
 // OK is available only while the text is such a date; Enter accepts it,
 // and while the text is none, Enter has a screen reader speak the reason.
 // Escape, like Cancel, rejects it.
@@ -40,6 +45,11 @@ class TGoToDateDialog : public QDialog, public Ui::TGoToDateDialog {
   private:
     // Reads the field, makes OK available or not and shows the reason.
     void ReadField();
+    // 양력 or 음력 chosen: the field's day, if it has one, in that calendar.
+    void CalendarChanged();
+    // Writes `date` into the field as a suggestion, in the chosen calendar;
+    // a day without a lunar date keeps the field's text.
+    void WriteDate(const CivilDate& date);
     // Drops the calendar down under the field, on the field's date.
     void ShowCalendar();
     // Writes the calendar's date into the field and closes it.

@@ -1,12 +1,14 @@
 #include "ui/Unit1.h"
 
 #include <array>
+#include <utility>
 
 #include "calendar/IsoDate.h"
 #include "calendar/SelectionCounters.h"
 #include "runtime/Exceptions.h"
 #include "ui/GoToDateDialog.h"
 #include "widgets/Accessibility.h"
+#include "widgets/Settings.h"
 #include "widgets/TApplication.h"
 
 namespace weekcal {
@@ -15,7 +17,7 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-constexpr std::array<TPublishedMethod<TForm1>, 10> kPublishedMethods{{
+constexpr std::array<TPublishedMethod<TForm1>, 11> kPublishedMethods{{
     {"Btn_YearPreClick", &TForm1::Btn_YearPreClick},
     {"Btn_YearNextClick", &TForm1::Btn_YearNextClick},
     {"Btn_MonthPreClick", &TForm1::Btn_MonthPreClick},
@@ -26,7 +28,25 @@ constexpr std::array<TPublishedMethod<TForm1>, 10> kPublishedMethods{{
     {"Button1Click", &TForm1::Button1Click},
     {"Act_ThisWeekExecute", &TForm1::Act_ThisWeekExecute},
     {"Act_GoToDateExecute", &TForm1::Act_GoToDateExecute},
+    {"Act_HolidayColoursExecute", &TForm1::Act_HolidayColoursExecute},
 }};
+
+// The inks of a Korean calendar: Sundays and holidays red, Saturdays blue.
+// The grid draws them darker or lighter where a background needs it.
+const QColor kRedInk(0xd3, 0x2f, 0x2f);
+const QColor kBlueInk(0x15, 0x65, 0xc0);
+
+QColor InkColour(DayInk ink) {
+    switch (ink) {
+        case DayInk::Red:
+            return kRedInk;
+        case DayInk::Blue:
+            return kBlueInk;
+        case DayInk::Plain:
+            break;
+    }
+    return {};
+}
 
 // Puts `value` into the edit's Tag and writes its caption into the edit,
 // where it differs: an edit given its own text again would drop its
@@ -61,6 +81,9 @@ TForm1::TForm1(QWidget* parent) : TForm(parent), todayTimer_(this) {
     // hours, that is minutes after midnight.
     todayTimer_.setTimerType(Qt::PreciseTimer);
     connect(&todayTimer_, &QTimer::timeout, this, &TForm1::RefreshToday);
+    const bool colours = ReadHolidayColours();
+    Act_HolidayColours->setChecked(colours);
+    StringGrid1->SetInksShown(colours);
     RefreshToday();
 }
 
@@ -103,6 +126,8 @@ void TForm1::FormCreate(TObject*) {
         StringGrid1->SetCell(col, 0, QString::fromUtf8(name.data(), qsizetype(name.size())));
     }
     StringGrid1->SetCell(0, 1, QStringLiteral("날짜"));
+    StringGrid1->SetCellInk(1, 0, kRedInk);
+    StringGrid1->SetCellInk(7, 0, kBlueInk);
 }
 
 void TForm1::Button1Click(TObject*) {
@@ -130,6 +155,15 @@ void TForm1::Act_GoToDateExecute(TObject*) {
     AnnounceResultInWindow(this, ShowSelection(SelectionOfDate(dialog.Date()), true));
 }
 
+void TForm1::Act_HolidayColoursExecute(TObject*) {
+    StringGrid1->SetInksShown(Act_HolidayColours->isChecked());
+    WriteHolidayColours(Act_HolidayColours->isChecked());
+}
+
+void TForm1::SetUserHolidays(std::vector<Holiday> days) {
+    holidays_ = HolidayCalendar(std::move(days));
+}
+
 QString TForm1::ShowSelection(const WeekSelection& selection, bool withCaptions) {
     // An edit that has the focus loses its selection with its new text; a
     // screen reader is not to hear of it.
@@ -155,12 +189,16 @@ QString TForm1::ShowWeek(const QString& caption) {
     const WeekDays days = WeekOf(Edt_Year->Tag(), Edt_Month->Tag(), Edt_Week->Tag(),
                                  Application->FormatSettings(), Application->ClockYear());
     shownWeek_ = days;
+    koreanWeek_ = KoreanWeek(days, holidays_);
     for (int col = 1; col <= 7; ++col) {
         StringGrid1->SetCell(col, 1, QString::fromStdString(DayText(days[std::size_t(col - 1)])));
     }
     MarkToday();
-    const QString week = QString::fromStdString(WeekSpanText(days));
-    return caption.isEmpty() ? week : caption + QStringLiteral(", ") + week;
+    QString spoken = QString::fromStdString(WeekSpanText(days));
+    if (!caption.isEmpty()) spoken = caption + QStringLiteral(", ") + spoken;
+    const std::string holidays = WeekHolidaysText(days, koreanWeek_);
+    if (!holidays.empty()) spoken += QStringLiteral(", ") + QString::fromStdString(holidays);
+    return spoken;
 }
 
 void TForm1::MarkToday() {
@@ -168,8 +206,12 @@ void TForm1::MarkToday() {
     const DayNumber today = DayNumberFromCivil(today_.Year, today_.Month, today_.Day);
     for (int col = 1; col <= 7; ++col) {
         const DayNumber day = (*shownWeek_)[std::size_t(col - 1)];
+        const KoreanDay& korean = koreanWeek_[std::size_t(col - 1)];
         StringGrid1->SetCellBold(col, 1, day == today);
-        StringGrid1->SetCellDescription(col, 1, QString::fromStdString(DayDescription(day, today)));
+        StringGrid1->SetCellDescription(
+            col, 1, QString::fromStdString(KoreanDayDescription(day, today, korean)));
+        StringGrid1->SetCellToolTip(col, 1, QString::fromStdString(KoreanDayToolTip(day, korean)));
+        StringGrid1->SetCellInk(col, 1, InkColour(korean.Ink));
     }
 }
 

@@ -56,10 +56,12 @@
 #include <QTimer>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "calendar/DateSelection.h"
 #include "calendar/WeekRow.h"
 #include "cli/CommandLine.h"
+#include "korean/KoreanWeek.h"
 #include "ui_Unit1.h"
 #include "widgets/TForm.h"
 
@@ -88,6 +90,13 @@ class TForm1 : public TForm, public Ui::TForm1 {
     // current cell's day (today's while the row is empty) and opens its
     // week, as "--date" does.
     void Act_GoToDateExecute(TObject* Sender);
+    // 휴일 색 표시 (the table's menu): turns the Korean calendar's colours
+    // of the row and the headings on or off, and remembers the choice.
+    void Act_HolidayColoursExecute(TObject* Sender);
+
+    // The user's own days, shown as holidays beside the public ones from
+    // the next display on.
+    void SetUserHolidays(std::vector<Holiday> days);
 
     // Sets the three counters to `selection` as the step handlers set
     // them, shows its week as Dispaly does and makes the selection's column
@@ -108,12 +117,16 @@ class TForm1 : public TForm, public Ui::TForm1 {
     // of the month does not read as a date, WeekOf raises EConvertError
     // before any cell is written, so the row keeps what it showed.
     QString ShowWeek(const QString& caption);
-    // Draws today's day bold in the row, with "오늘" in its description.
+    // Draws today's day bold in the row, and writes each day's
+    // description (with "오늘" on today's, its holidays and its lunar
+    // date), tooltip and colour.
     void MarkToday();
     // Reads the clock, marks today and sets the timer to the day's end.
     void RefreshToday();
 
     std::optional<WeekDays> shownWeek_;  // the days of row 1, once it is filled
+    KoreanWeekDays koreanWeek_;          // their holidays and lunar dates
+    HolidayCalendar holidays_;
     CivilDate today_{};
     QTimer todayTimer_;
 };

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "widgets/Accessibility.h"
@@ -15,8 +16,9 @@ namespace weekcal {
 
 namespace {
 
-// The item data role that holds whether a cell is drawn bold.
+// The item data roles that hold whether a cell is drawn bold, and its ink.
 constexpr int kBoldRole = Qt::UserRole + 1;
+constexpr int kInkRole = Qt::UserRole + 2;
 
 // The colours a cell is drawn in.
 struct CellColours {
@@ -27,16 +29,34 @@ struct CellColours {
 // Headings are grey with button text. While the grid has the focus, its
 // current cell keeps the normal colours (its focus frame marks it); every
 // other selected cell, and the current one while the grid is not focused,
-// is highlighted.
-CellColours ColoursOf(const QStyleOptionViewItem& cell, bool heading) {
+// is highlighted. A valid `ink` takes the text's place on a cell that is
+// not highlighted, as readable as TStringGrid::ReadableInk makes it.
+CellColours ColoursOf(const QStyleOptionViewItem& cell, bool heading, const QColor& ink) {
     const QPalette& palette = cell.palette;
-    if (heading) return {palette.color(QPalette::Button), palette.color(QPalette::ButtonText)};
+    const auto inked = [&ink](CellColours colours) {
+        if (ink.isValid()) colours.Text = TStringGrid::ReadableInk(ink, colours.Background);
+        return colours;
+    };
+    if (heading) {
+        return inked({palette.color(QPalette::Button), palette.color(QPalette::ButtonText)});
+    }
     const bool focusedCurrent = (cell.state & QStyle::State_HasFocus) != 0;
     const bool selected = (cell.state & QStyle::State_Selected) != 0;
     if (selected && !focusedCurrent) {
         return {palette.color(QPalette::Highlight), palette.color(QPalette::HighlightedText)};
     }
-    return {palette.color(QPalette::Base), palette.color(QPalette::Text)};
+    return inked({palette.color(QPalette::Base), palette.color(QPalette::Text)});
+}
+
+// A colour channel of sRGB, 0 to 1, in linear light.
+double Linear(double channel) {
+    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+}
+
+double RelativeLuminance(const QColor& colour) {
+    const QColor rgb = colour.toRgb();
+    return 0.2126 * Linear(rgb.redF()) + 0.7152 * Linear(rgb.greenF()) +
+           0.0722 * Linear(rgb.blueF());
 }
 
 // A dotted frame one pixel wide along the inside of `rect`: every other
@@ -67,7 +87,10 @@ class CellDelegate : public QStyledItemDelegate {
         QStyleOptionViewItem cell = option;
         initStyleOption(&cell, index);
         const bool heading = TStringGrid::IsFixed(index.column(), index.row());
-        const CellColours colours = ColoursOf(cell, heading);
+        const auto* grid = qobject_cast<const TStringGrid*>(parent());
+        const QColor ink =
+            grid && grid->InksShown() ? index.data(kInkRole).value<QColor>() : QColor();
+        const CellColours colours = ColoursOf(cell, heading, ink);
         painter->save();
         painter->setClipRect(cell.rect);
         painter->fillRect(cell.rect, colours.Background);
@@ -162,6 +185,47 @@ bool TStringGrid::CellBold(int col, int row) const {
 void TStringGrid::SetCellBold(int col, int row, bool bold) {
     QTableWidgetItem* cell = item(row, col);
     if (cell && cell->data(kBoldRole).toBool() != bold) cell->setData(kBoldRole, bold);
+}
+
+QColor TStringGrid::CellInk(int col, int row) const {
+    const QTableWidgetItem* cell = item(row, col);
+    return cell ? cell->data(kInkRole).value<QColor>() : QColor();
+}
+
+void TStringGrid::SetCellInk(int col, int row, const QColor& ink) {
+    QTableWidgetItem* cell = item(row, col);
+    if (cell && cell->data(kInkRole).value<QColor>() != ink) cell->setData(kInkRole, ink);
+}
+
+void TStringGrid::SetInksShown(bool shown) {
+    if (inksShown_ == shown) return;
+    inksShown_ = shown;
+    viewport()->update();
+}
+
+void TStringGrid::SetCellToolTip(int col, int row, const QString& text) {
+    QTableWidgetItem* cell = item(row, col);
+    if (cell && cell->toolTip() != text) cell->setToolTip(text);
+}
+
+double TStringGrid::ContrastRatio(const QColor& a, const QColor& b) {
+    const double la = RelativeLuminance(a);
+    const double lb = RelativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Steps the HSL lightness of `ink` away from the background's, one
+// hundredth at a time, until the contrast holds. The walk ends at black on
+// a background brighter than the luminance 0.18 and at white on any other,
+// and either contrasts with such a background by more than 4.5.
+QColor TStringGrid::ReadableInk(const QColor& ink, const QColor& background) {
+    QColor shade = ink.toHsl();
+    const bool darken = RelativeLuminance(background) > 0.18;
+    for (int step = 0; step <= 100 && ContrastRatio(shade, background) < kInkContrast; ++step) {
+        const double lightness = std::clamp(shade.lightnessF() + (darken ? -0.01 : 0.01), 0.0, 1.0);
+        shade.setHslF(shade.hslHueF(), shade.hslSaturationF(), float(lightness));
+    }
+    return shade.toRgb();
 }
 
 QRect TStringGrid::BodyRect() const {

@@ -65,6 +65,30 @@ class TStringGrid : public QTableWidget {
     bool CellBold(int col, int row) const;
     void SetCellBold(int col, int row, bool bold);
 
+    // The colour a cell's text is meant to have, as a Korean calendar
+    // prints Sundays and holidays red; an invalid colour (the default)
+    // keeps the text's normal colour. Inks show only while InksShown, and
+    // never on a highlighted cell, whose text keeps the palette's
+    // highlighted-text colour. On every background the ink is drawn at a
+    // contrast of at least kInkContrast: where the colour itself falls
+    // short, a darker shade of it on a light background, a lighter one on
+    // a dark background. A cell outside the grid is ignored.
+    static constexpr double kInkContrast = 4.5;
+    QColor CellInk(int col, int row) const;
+    void SetCellInk(int col, int row, const QColor& ink);
+    bool InksShown() const { return inksShown_; }
+    void SetInksShown(bool shown);
+
+    // The text shown when the pointer rests on a cell; empty for none.
+    void SetCellToolTip(int col, int row, const QString& text);
+
+    // The colour `ink` is drawn in on `background`: `ink` itself when the
+    // two contrast by kInkContrast (WCAG's contrast ratio), else the
+    // nearest shade of it, darker or lighter, that does.
+    static QColor ReadableInk(const QColor& ink, const QColor& background);
+    // WCAG 2's contrast ratio of two colours, 1 to 21.
+    static double ContrastRatio(const QColor& a, const QColor& b);
+
   protected:
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags command) override;
@@ -92,6 +116,7 @@ class TStringGrid : public QTableWidget {
 
     int defaultColWidth_ = 64;
     int defaultRowHeight_ = 24;
+    bool inksShown_ = false;
     // Whether the mouse button now held went down on a cell that is not a
     // heading; a press anywhere else starts no selection.
     bool pressedOnBody_ = false;

@@ -112,19 +112,20 @@ class Wording:
     # every day (Orca 48), or only of the focused one (Orca 43).
     row_dates: bool
     # What is spoken of the go-to-date dialog's field when the dialog opens
-    # by its key. Orca 43 speaks the field's label, value and role. Orca 48
-    # handles the key only once the dialog is active, and when the field has
-    # taken the focus by then it adopts it without a word and drops the
-    # focus event as a repeat: then only the value's selected year is
-    # spoken; else its label, name, role and value. Both come, by timing.
+    # by its key. Orca 43 speaks the field's label and role and its whole
+    # value, selected. Orca 48 handles the key only once the dialog is
+    # active, and when the field has taken the focus by then it adopts it
+    # without a word and drops the focus event as a repeat: then only the
+    # selected value is spoken; else its label, name, role and value. The
+    # value comes every time.
     dialog_field: tuple
 
 
 WORDINGS = {
     43: Wording(button="push button", result_prefix="notification ", table_context=True,
-                row_dates=False, dialog_field=("날짜(D): 2026-12-16 spin button",)),
+                row_dates=False, dialog_field=("날짜(D): text", "2026-12-16 selected")),
     48: Wording(button="button", result_prefix="", table_context=False, row_dates=True,
-                dialog_field=("2026",)),
+                dialog_field=("2026-12-16",)),
 }
 
 
@@ -143,7 +144,7 @@ class Utterance(str):
 
 def heard(phrase, said):
     if isinstance(phrase, Utterance):
-        return said.strip().rstrip(".") == phrase
+        return said.strip().rstrip(".") == phrase.rstrip(".")
     return phrase in said
 
 

@@ -83,19 +83,23 @@ const QStringList kKoreanDays{"일", "월", "화", "수", "목", "금", "토"};
 // The text and full date of the day cells of the week from `sunday` on, by
 // the standard library's calendar, each as "name <text>" and
 // "description <date>" of its column, sorted.
-QStringList WeekCells(std::chrono::sys_days sunday) {
+// The cells of a week whose days all lie in one lunar month, from the
+// Sunday's day of that month, `lunarDay`, on.
+QStringList WeekCells(std::chrono::sys_days sunday, int lunarMonth, int lunarDay) {
     QStringList cells;
     for (int col = 1; col <= 7; ++col) {
         const std::chrono::sys_days day = sunday + std::chrono::days{col - 1};
         const std::chrono::year_month_day date{day};
         const QString weekday = kKoreanDays[int(std::chrono::weekday{day}.c_encoding())];
         cells << QStringLiteral("%1 name %2").arg(col).arg(unsigned(date.day()), 2, 10, QChar('0'));
-        cells << QStringLiteral("%1 description %2년 %3월 %4일 %5요일")
+        cells << QStringLiteral("%1 description %2년 %3월 %4일 %5요일, 음력 %6월 %7일")
                      .arg(col)
                      .arg(int(date.year()))
                      .arg(unsigned(date.month()))
                      .arg(unsigned(date.day()))
-                     .arg(weekday);
+                     .arg(weekday)
+                     .arg(lunarMonth)
+                     .arg(lunarDay + col - 1);
     }
     cells.sort();
     return cells;
@@ -246,7 +250,8 @@ class AccessibilityTest : public QObject {
     }
 
     // Each arrow and 표시 announce their result while the focus stays on
-    // the button: the stepped value's new caption, then the week.
+    // the button: the stepped value's new caption, then the week and its
+    // holidays.
     void aPressAnnouncesTheResult_data() {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("announced");
@@ -258,10 +263,10 @@ class AccessibilityTest : public QObject {
                                       << "11월, 2008년 10월 26일 일요일부터 11월 1일 토요일까지";
         QTest::newRow("Btn_MonthNext")
             << "Btn_MonthNext"
-            << "1월, 2007년 12월 30일 일요일부터 2008년 1월 5일 토요일까지";
+            << "1월, 2007년 12월 30일 일요일부터 2008년 1월 5일 토요일까지, 1월 1일 공휴일";
         QTest::newRow("Btn_WeekPre")
             << "Btn_WeekPre"
-            << "5주, 2008년 12월 28일 일요일부터 2009년 1월 3일 토요일까지";
+            << "5주, 2008년 12월 28일 일요일부터 2009년 1월 3일 토요일까지, 1월 1일 공휴일";
         QTest::newRow("Btn_WeekNext") << "Btn_WeekNext"
                                       << "2주, 2008년 12월 7일 일요일부터 13일 토요일까지";
         QTest::newRow("Button1") << "Button1"
@@ -319,11 +324,11 @@ class AccessibilityTest : public QObject {
         auto* weekNext = Find<TButton>("Btn_WeekNext");
         told.clear();
         QTest::mouseClick(weekNext, Qt::LeftButton);
-        QCOMPARE(cellChanges(), WeekCells(sys_days{2008y / December / 7d}));
+        QCOMPARE(cellChanges(), WeekCells(sys_days{2008y / December / 7d}, 11, 10));
 
         told.clear();
         QTest::mouseClick(weekNext, Qt::LeftButton);
-        QCOMPARE(cellChanges(), WeekCells(sys_days{2008y / December / 14d}));
+        QCOMPARE(cellChanges(), WeekCells(sys_days{2008y / December / 14d}, 11, 17));
 
         // The same week once more: every cell keeps its text and date.
         told.clear();
@@ -345,8 +350,9 @@ class AccessibilityTest : public QObject {
                  QStringList{"2026년 12월 3주, 2026년 12월 13일 일요일부터 19일 토요일까지"});
         bool todayTold = false;
         for (const Told& event : told) {
-            todayTold = todayTold || (event.Type == QAccessible::DescriptionChanged &&
-                                      event.Description == "2026년 12월 16일 수요일, 오늘");
+            todayTold =
+                todayTold || (event.Type == QAccessible::DescriptionChanged &&
+                              event.Description == "2026년 12월 16일 수요일, 오늘, 음력 11월 8일");
         }
         QVERIFY(todayTold);
     }

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 #include <QToolButton>
 #include <QWindow>
@@ -139,9 +141,9 @@ class CommandsTest : public QObject {
     void todayIsMarked() {
         QTest::keyClick(Grid(), Qt::Key_T, Qt::ControlModifier);
         for (int col = 1; col <= 7; ++col) QCOMPARE(Grid()->CellBold(col, 1), col == 4);
-        QCOMPARE(Description(4), QStringLiteral("2026년 12월 16일 수요일, 오늘"));
-        QCOMPARE(Description(3), QStringLiteral("2026년 12월 15일 화요일"));
-        QCOMPARE(Description(5), QStringLiteral("2026년 12월 17일 목요일"));
+        QCOMPARE(Description(4), QStringLiteral("2026년 12월 16일 수요일, 오늘, 음력 11월 8일"));
+        QCOMPARE(Description(3), QStringLiteral("2026년 12월 15일 화요일, 음력 11월 7일"));
+        QCOMPARE(Description(5), QStringLiteral("2026년 12월 17일 목요일, 음력 11월 9일"));
     }
 
     // The timer runs to the clock's next midnight, precisely; when it runs
@@ -158,8 +160,8 @@ class CommandsTest : public QObject {
         SetClock({2026, 12, 17}, 86'400'000);
         QVERIFY(QMetaObject::invokeMethod(timer, "timeout"));
         for (int col = 1; col <= 7; ++col) QCOMPARE(Grid()->CellBold(col, 1), col == 5);
-        QCOMPARE(Description(4), QStringLiteral("2026년 12월 16일 수요일"));
-        QCOMPARE(Description(5), QStringLiteral("2026년 12월 17일 목요일, 오늘"));
+        QCOMPARE(Description(4), QStringLiteral("2026년 12월 16일 수요일, 음력 11월 8일"));
+        QCOMPARE(Description(5), QStringLiteral("2026년 12월 17일 목요일, 오늘, 음력 11월 9일"));
         QCOMPARE(timer->interval(), 86'400'000);
         QVERIFY(timer->isActive());
         // The row, the selection and the current cell stay as they were.
@@ -307,6 +309,104 @@ class CommandsTest : public QObject {
         }
     }
 
+    // 음력 (Alt+L) writes the field's day as its lunar date; a lunar date
+    // typed then, in the leap month with 윤달 (Alt+E), opens its solar
+    // day's week, and a lunar date that does not exist is refused with
+    // the reason.
+    void goToLunarDate_data() {
+        QTest::addColumn<bool>("leap");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("reason");  // empty: the date is taken
+        QTest::addColumn<QStringList>("captions");
+        QTest::addColumn<int>("column");
+        const QString taken;
+        QTest::newRow("Chuseok2025")
+            << false << "2025-08-15" << taken << QStringList{"2025년", "10월", "2주"} << 2;
+        QTest::newRow("LeapMonth2025")
+            << true << "2025-6-1" << taken << QStringList{"2025년", " 7월", "4주"} << 6;
+        QTest::newRow("Day30OfMonth2")
+            << false << "20270230" << taken << QStringList{"2027년", " 4월", "2주"} << 3;
+        QTest::newRow("NoLeapMonthThatYear")
+            << true << "2027-01-01"
+            << "음력 2027년에는 윤달이 없습니다." << QStringList{} << 0;
+        QTest::newRow("Day30OfAShortMonth")
+            << false << "2031-02-30"
+            << "음력 2031년 2월은 29일까지 있습니다." << QStringList{} << 0;
+        QTest::newRow("PastTheTables")
+            << false << "2051-01-01"
+            << "음력 날짜는 1391년 1월 1일부터 2050년 11월 18일까지만 지원합니다." << QStringList{}
+            << 0;
+    }
+    void goToLunarDate() {
+        QFETCH(bool, leap);
+        QFETCH(QString, typed);
+        QFETCH(QString, reason);
+        QFETCH(QStringList, captions);
+        QFETCH(int, column);
+        WhileShown<QDialog>(
+            [] { QTest::keyClick(Grid(), Qt::Key_G, Qt::ControlModifier); },
+            [&](QDialog* dialog) {
+                auto* field = dialog->findChild<QLineEdit*>("Edt_Date");
+                auto* leapMonth = dialog->findChild<QCheckBox*>("Chk_Leap");
+                QVERIFY(QTest::qWaitFor([&] { return QApplication::focusWidget() == field; },
+                                        kHangGuardMs));
+                QVERIFY(!leapMonth->isEnabled());
+                auto* lunar = dialog->findChild<QRadioButton*>("Opt_Lunar");
+                QTest::keyClick(field, Qt::Key_L, Qt::AltModifier);
+                // A mnemonic clicks its button a moment later, as a click.
+                QVERIFY(QTest::qWaitFor([&] { return lunar->isChecked(); }, kHangGuardMs));
+                QCOMPARE(field->text(), QStringLiteral("2026-11-08"));  // today, 2026-12-16
+                QVERIFY(leapMonth->isEnabled());
+                if (leap) {
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::AltModifier);
+                    QVERIFY(QTest::qWaitFor([&] { return leapMonth->isChecked(); }, kHangGuardMs));
+                }
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::AltModifier);
+                QCOMPARE(QApplication::focusWidget(), field);
+                QTest::keyClicks(field, typed);
+                QCOMPARE(field->text(), typed);
+                QCOMPARE(dialog->findChild<QDialogButtonBox*>("Box_Buttons")
+                             ->button(QDialogButtonBox::Ok)
+                             ->isEnabled(),
+                         reason.isEmpty());
+                QCOMPARE(dialog->findChild<QLabel*>("Lbl_Reason")->text(), reason);
+                QTest::keyClick(field, Qt::Key_Return);
+                QCOMPARE(dialog->isVisible(), !reason.isEmpty());
+            });
+        if (!reason.isEmpty()) {
+            QCOMPARE(Captions(), (QStringList{"2008년", "12월", "1주"}));
+            return;
+        }
+        QCOMPARE(Captions(), captions);
+        QCOMPARE(Grid()->currentColumn(), column);
+    }
+
+    // Back to 양력 (Alt+S), the field's lunar date is written as its solar
+    // day, and 윤달 is cleared and unavailable.
+    void goToDateBackToSolar() {
+        WhileShown<QDialog>(
+            [] { QTest::keyClick(Grid(), Qt::Key_G, Qt::ControlModifier); },
+            [&](QDialog* dialog) {
+                auto* field = dialog->findChild<QLineEdit*>("Edt_Date");
+                auto* leapMonth = dialog->findChild<QCheckBox*>("Chk_Leap");
+                QVERIFY(QTest::qWaitFor([&] { return QApplication::focusWidget() == field; },
+                                        kHangGuardMs));
+                auto* solar = dialog->findChild<QRadioButton*>("Opt_Solar");
+                QTest::keyClick(field, Qt::Key_L, Qt::AltModifier);
+                QVERIFY(QTest::qWaitFor([&] { return !solar->isChecked(); }, kHangGuardMs));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::AltModifier);
+                QVERIFY(QTest::qWaitFor([&] { return leapMonth->isChecked(); }, kHangGuardMs));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::AltModifier);
+                QTest::keyClicks(field, "2025-06-01");
+                QTest::keyClick(field, Qt::Key_S, Qt::AltModifier);
+                QVERIFY(QTest::qWaitFor([&] { return solar->isChecked(); }, kHangGuardMs));
+                QCOMPARE(field->text(), QStringLiteral("2025-07-25"));
+                QVERIFY(!leapMonth->isChecked());
+                QVERIFY(!leapMonth->isEnabled());
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            });
+    }
+
     // The calendar drops down by its button and by Alt+Down, on the
     // field's date; a day chosen there goes into the field.
     void goToDateCalendarPopup_data() {
@@ -402,7 +502,8 @@ class CommandsTest : public QObject {
                 for (const QAction* action : menu->actions()) {
                     items << action->text() + QLatin1Char('\t') + action->shortcut().toString();
                 }
-                QCOMPARE(items, (QStringList{"이번 주\tCtrl+T", "날짜로 이동…\tCtrl+G"}));
+                QCOMPARE(items, (QStringList{"이번 주\tCtrl+T", "날짜로 이동…\tCtrl+G",
+                                             "휴일 색 표시\t"}));
                 QTest::keyClick(menu, Qt::Key_Down);
                 QTest::keyClick(menu, Qt::Key_Return);
             });
@@ -441,7 +542,7 @@ class CommandsTest : public QObject {
             },
             [&](QMenu* menu) {
                 menuShown = true;
-                QCOMPARE(menu->actions().size(), 2);
+                QCOMPARE(menu->actions().size(), 3);
                 QTest::keyClick(menu, Qt::Key_Escape);
             });
         QVERIFY(menuShown);

@@ -239,18 +239,20 @@ class WindowTest : public QObject {
         Click("Button1");
         QCOMPARE(AccessibleCell(1, 1)->text(QAccessible::Name), QStringLiteral("30"));
         QCOMPARE(AccessibleCell(7, 1)->text(QAccessible::Name), QStringLiteral("06"));
-        QCOMPARE(DayRowDescriptions(),
-                 QStringList({"2008년 11월 30일 일요일", "2008년 12월 1일 월요일",
-                              "2008년 12월 2일 화요일", "2008년 12월 3일 수요일",
-                              "2008년 12월 4일 목요일", "2008년 12월 5일 금요일",
-                              "2008년 12월 6일 토요일"}));
+        QCOMPARE(
+            DayRowDescriptions(),
+            QStringList(
+                {"2008년 11월 30일 일요일, 음력 11월 3일", "2008년 12월 1일 월요일, 음력 11월 4일",
+                 "2008년 12월 2일 화요일, 음력 11월 5일", "2008년 12월 3일 수요일, 음력 11월 6일",
+                 "2008년 12월 4일 목요일, 음력 11월 7일", "2008년 12월 5일 금요일, 음력 11월 8일",
+                 "2008년 12월 6일 토요일, 음력 11월 9일"}));
 
         Click("Btn_MonthNext");
         QCOMPARE(AccessibleCell(1, 1)->text(QAccessible::Name), QStringLiteral("30"));
         QCOMPARE(AccessibleCell(1, 1)->text(QAccessible::Description),
-                 QStringLiteral("2007년 12월 30일 일요일"));
+                 QStringLiteral("2007년 12월 30일 일요일, 음력 11월 21일"));
         QCOMPARE(AccessibleCell(3, 1)->text(QAccessible::Description),
-                 QStringLiteral("2008년 1월 1일 화요일"));
+                 QStringLiteral("2008년 1월 1일 화요일, 공휴일, 음력 11월 23일"));
 
         // A failed display keeps the descriptions with the texts.
         const QStringList described = DayRowDescriptions();

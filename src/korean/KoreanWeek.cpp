@@ -1,0 +1,92 @@
+#include "korean/KoreanWeek.h"
+
+#include <algorithm>
+
+namespace weekcal {
+
+namespace {
+
+DayInk InkOf(DayNumber day, bool holiday) {
+    const int weekday = DayOfTheWeek(day);
+    if (holiday || weekday == kSunday) return DayInk::Red;
+    return weekday == kSaturday ? DayInk::Blue : DayInk::Plain;
+}
+
+std::vector<std::string> NamesOn(DayNumber day, const std::vector<Holiday>& ofYear) {
+    std::vector<std::string> names;
+    for (const Holiday& holiday : ofYear) {
+        if (holiday.Day == day) names.push_back(holiday.Name);
+    }
+    return names;
+}
+
+// A holiday's name as it is spoken after its date: one named by its own
+// date ("1월 1일") is said as "공휴일", so that the date is not said twice.
+std::string SpokenName(const std::string& name, const CivilDate& date) {
+    const std::string dateName =
+        std::to_string(date.Month) + "월 " + std::to_string(date.Day) + "일";
+    return name == dateName ? std::string("공휴일") : name;
+}
+
+void Append(std::string& text, std::string_view separator, std::string_view part) {
+    if (!text.empty()) text += separator;
+    text += part;
+}
+
+}  // namespace
+
+KoreanWeekDays KoreanWeek(const WeekDays& days, const HolidayCalendar& holidays) {
+    KoreanWeekDays week;
+    std::optional<std::int64_t> year;
+    std::vector<Holiday> ofYear;
+    for (std::size_t k = 0; k < days.size(); ++k) {
+        const std::int64_t dayYear = CivilFromDayNumber(days[k]).Year;
+        if (year != dayYear) {
+            year = dayYear;
+            ofYear = holidays.OfYear(dayYear);
+        }
+        week[k].Holidays = NamesOn(days[k], ofYear);
+        week[k].Lunar = LunarFromDayNumber(days[k]);
+        week[k].Ink = InkOf(days[k], !week[k].Holidays.empty());
+    }
+    return week;
+}
+
+std::string KoreanDayDescription(DayNumber day, DayNumber today, const KoreanDay& korean) {
+    std::string text = DayDescription(day, today);
+    const CivilDate date = CivilFromDayNumber(day);
+    for (const std::string& name : korean.Holidays) Append(text, ", ", SpokenName(name, date));
+    if (korean.Lunar) Append(text, ", ", LunarDateText(*korean.Lunar));
+    return text;
+}
+
+std::string KoreanDayToolTip(DayNumber day, const KoreanDay& korean) {
+    std::string text = FullDateText(day);
+    for (const std::string& name : korean.Holidays) Append(text, "\n", name);
+    if (korean.Lunar) Append(text, "\n", LunarDateText(*korean.Lunar));
+    return text;
+}
+
+std::string WeekHolidaysText(const WeekDays& days, const KoreanWeekDays& korean) {
+    std::string text;
+    std::optional<unsigned> month;
+    for (std::size_t k = 0; k < days.size(); ++k) {
+        if (korean[k].Holidays.empty()) continue;
+        const CivilDate date = CivilFromDayNumber(days[k]);
+        std::string part;
+        if (month != date.Month) part = std::to_string(date.Month) + "월 ";
+        month = date.Month;
+        part += std::to_string(date.Day) + "일 ";
+        // A holiday named by its date ("1월 1일") is not said twice.
+        const std::string dateName =
+            std::to_string(date.Month) + "월 " + std::to_string(date.Day) + "일";
+        std::string names;
+        for (const std::string& name : korean[k].Holidays) {
+            Append(names, ", ", name == dateName ? std::string("공휴일") : name);
+        }
+        Append(text, ", ", part + names);
+    }
+    return text;
+}
+
+}  // namespace weekcal

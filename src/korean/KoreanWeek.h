@@ -1,0 +1,51 @@
+#pragma once
+
+// A shown week as a Korean calendar reads it: each day's holidays, its
+// lunar date and the colour of its number, and the texts that tell them.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calendar/WeekRow.h"
+#include "korean/Holidays.h"
+#include "korean/Lunar.h"
+
+namespace weekcal {
+
+// The colour a Korean calendar prints a day's number in: Sundays and
+// holidays red, Saturdays blue, other days plain.
+enum class DayInk { Plain, Red, Blue };
+
+struct KoreanDay {
+    std::vector<std::string> Holidays;  // names, as HolidayCalendar::NamesOf gives them
+    std::optional<LunarDate> Lunar;     // none outside the lunar tables
+    DayInk Ink = DayInk::Plain;
+};
+
+using KoreanWeekDays = std::array<KoreanDay, 7>;  // Sunday to Saturday
+
+// The Korean days of `days`, with the holidays of `holidays`. Computes each
+// solar year's holidays once, however many of the days fall in it.
+KoreanWeekDays KoreanWeek(const WeekDays& days, const HolidayCalendar& holidays);
+
+// What a screen reader reads of a day's cell: the day in full, ", 오늘"
+// when it is `today`, then each holiday name and the lunar date, each after
+// ", ": "2026년 9월 25일 금요일, 추석, 음력 8월 15일". A holiday named by its
+// own date is said as "공휴일": "2026년 1월 1일 목요일, 공휴일, 음력 11월 13일".
+std::string KoreanDayDescription(DayNumber day, DayNumber today, const KoreanDay& korean);
+
+// A day cell's tooltip: the day in full, each holiday name and the lunar
+// date, one to a line.
+std::string KoreanDayToolTip(DayNumber day, const KoreanDay& korean);
+
+// The week's holidays, as they follow the week in a spoken result: each
+// holiday day with its month (left out where it is the previous holiday's
+// month) and its names, e.g. "9월 24일 추석 전날, 25일 추석, 26일 추석 다음 날",
+// "5월 5일 어린이날, 부처님 오신 날"; a holiday named by its own date is
+// said as "1월 1일 공휴일". Empty for a week without holidays.
+std::string WeekHolidaysText(const WeekDays& days, const KoreanWeekDays& korean);
+
+}  // namespace weekcal

@@ -1,0 +1,101 @@
+#include "widgets/Settings.h"
+
+#include <QFile>
+#include <QSettings>
+#include <QStringList>
+#include <cstdio>
+
+namespace weekcal {
+
+namespace {
+
+const QString kHolidayColours = QStringLiteral("HolidayColours");
+
+// A settings file larger than this is no file weekcal wrote.
+constexpr qint64 kMaxSettingsBytes = 1 << 20;
+
+void Complain(const QString& where, const QString& reason) {
+    std::fprintf(stderr, "weekcal: %s: %s\n", qUtf8Printable(where), qUtf8Printable(reason));
+}
+
+bool IsComment(const QString& line) {
+    return line.startsWith(QLatin1Char(';')) || line.startsWith(QLatin1Char('#'));
+}
+
+// Names on standard error each line of the settings text that QSettings
+// would skip or misread, and a value of ours that is neither true nor
+// false. Lines in other sections than [General] are left alone.
+void CheckLines(const QString& fileName, const QString& text) {
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    bool general = true;
+    for (qsizetype index = 0; index < lines.size(); ++index) {
+        const QString line = lines[index].trimmed();
+        const QString where = fileName + QLatin1Char(':') + QString::number(index + 1);
+        if (line.isEmpty() || IsComment(line)) continue;
+        if (line.startsWith(QLatin1Char('['))) {
+            if (!line.endsWith(QLatin1Char(']'))) Complain(where, "a section without its ']'");
+            general = line == QLatin1String("[General]");
+            continue;
+        }
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        if (equals <= 0) {
+            Complain(where, "not a setting (KEY=VALUE); skipped");
+            continue;
+        }
+        const QString key = line.left(equals).trimmed();
+        const QString value = line.mid(equals + 1).trimmed();
+        if (general && key == kHolidayColours && value != QLatin1String("true") &&
+            value != QLatin1String("false")) {
+            Complain(where, kHolidayColours + QStringLiteral(" is true or false, not '") + value +
+                                QStringLiteral("'; skipped"));
+        }
+    }
+}
+
+// Reads the file's text for CheckLines; false, after one line on standard
+// error, when it cannot be read as a settings file.
+bool CheckFile(const QString& fileName) {
+    QFile file(fileName);
+    if (!file.exists()) return true;
+    if (!file.open(QIODevice::ReadOnly)) {
+        Complain(fileName, QStringLiteral("cannot be read (") + file.errorString() +
+                               QStringLiteral("); the defaults are used"));
+        return false;
+    }
+    if (file.size() > kMaxSettingsBytes) {
+        Complain(fileName, "larger than 1 MiB; the defaults are used");
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    if (bytes.contains('\0')) {
+        Complain(fileName, "not a text file; the defaults are used");
+        return false;
+    }
+    CheckLines(fileName, QString::fromUtf8(bytes));
+    return true;
+}
+
+}  // namespace
+
+QString SettingsFileName() {
+    return QSettings(QStringLiteral("weekcal"), QStringLiteral("weekcal")).fileName();
+}
+
+bool ReadHolidayColours() {
+    if (!CheckFile(SettingsFileName())) return false;
+    const QSettings settings(QStringLiteral("weekcal"), QStringLiteral("weekcal"));
+    return settings.value(kHolidayColours).toString() == QLatin1String("true");
+}
+
+void WriteHolidayColours(bool shown) {
+    QSettings settings(QStringLiteral("weekcal"), QStringLiteral("weekcal"));
+    settings.setValue(kHolidayColours, shown);
+    settings.sync();
+    // A format error was the reading's, and named then; the file is
+    // written all the same.
+    if (settings.status() == QSettings::AccessError) {
+        Complain(settings.fileName(), "cannot be written; the choice holds until weekcal ends");
+    }
+}
+
+}  // namespace weekcal
