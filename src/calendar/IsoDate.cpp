@@ -97,18 +97,28 @@ std::string TodayError(const CivilDate& today) {
 }
 
 std::string Quoted(std::string_view text) {
+    constexpr std::string_view kHex = "0123456789abcdef";
+    const auto escaped = [&](unsigned char byte) {
+        return std::string{'\\', 'x', kHex[byte >> 4], kHex[byte & 0xf]};
+    };
     std::string quoted = "'";
-    for (const char c : text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
         const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x20 && byte != 0x7f) {
+        const auto next = static_cast<unsigned char>(i + 1 < text.size() ? text[i + 1] : 0);
+        if (byte == 0xc2 && next >= 0x80 && next <= 0x9f) {
+            // A C1 control character (U+0080 to U+009F) in UTF-8: a terminal
+            // may act on it as on ESC and a letter.
+            quoted += escaped(byte) + escaped(next);
+            ++i;
+        } else if (byte >= 0x20 && byte != 0x7f) {
             quoted += c;
         } else if (c == '\n') {
             quoted += "\\n";
         } else if (c == '\t') {
             quoted += "\\t";
         } else {
-            constexpr std::string_view kHex = "0123456789abcdef";
-            quoted += {'\\', 'x', kHex[byte >> 4], kHex[byte & 0xf]};
+            quoted += escaped(byte);
         }
     }
     return quoted + "'";

@@ -36,8 +36,9 @@ std::string IsoDateText(const CivilDate& date);
 std::string TodayError(const CivilDate& today);
 
 // `text` between single quotes, with each control character written as a
-// C escape ("\n", "\t", "\x1b"), so that a quoted text never breaks or
-// recolours the line it is shown in.
+// C escape ("\n", "\t", "\x1b"; the two bytes of a C1 control character
+// in UTF-8 as "\xc2\x9b"), so that a quoted text never breaks or recolours
+// the line it is shown in.
 std::string Quoted(std::string_view text);
 
 }  // namespace weekcal

@@ -132,6 +132,11 @@ const ContentRow kContentRows[] = {
      "2026-06-0\x1b[2J3\t지방선거\n",
      {},
      {LineError(1, "invalid date '2026-06-0\\x1b[2J3': write it as YYYY-MM-DD")}},
+    {"C1ControlCharacterInTheDate",
+     "2026-06-0\xc2\x9b"
+     "31\t\n",
+     {},
+     {LineError(1, "invalid date '2026-06-0\\xc2\\x9b31': write it as YYYY-MM-DD")}},
     {"EmptyName", "2026-06-03\t\n", {}, {LineError(1, "empty name")}},
     {"BlankName", "2026-06-03\t  \t \r\n", {}, {LineError(1, "empty name")}},
     {"NameTooLong", kLine101, {}, {LineError(1, "name longer than 100 characters")}},
