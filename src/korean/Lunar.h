@@ -41,8 +41,14 @@ std::optional<DayNumber> DayNumberFromLunar(const LunarDate& date);
 unsigned LunarMonthLength(std::int64_t year, unsigned month, bool leap);
 
 // Why a lunar date does not exist, as one short Korean sentence for the
-// go-to-date dialog, e.g. "음력 2027년에는 윤달이 없습니다." or "음력 2031년
-// 2월은 29일까지 있습니다."; empty when it exists.
+// go-to-date dialog; empty when it exists. The first that applies of:
+//   "음력 13월은 없습니다."             month 0 or above 12 ("음력 윤13월은 ...")
+//   "음력 8월 0일은 없습니다."          day 0
+//   "음력 날짜는 1391년 1월 1일부터 2050년 11월 18일까지만 지원합니다."
+//                                       outside the tables
+//   "음력 2027년에는 윤달이 없습니다."  a leap month in a year without one
+//   "음력 2028년의 윤달은 윤5월입니다." a leap month the year does not have
+//   "음력 2031년 2월은 29일까지 있습니다."  a day past the month's end
 std::string LunarDateError(const LunarDate& date);
 
 // "음력 8월 15일"; in a leap month "음력 윤6월 1일".

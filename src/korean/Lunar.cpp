@@ -1,0 +1,199 @@
+#include "korean/Lunar.h"
+
+#include <cstddef>
+#include <iterator>
+
+namespace weekcal {
+
+namespace {
+
+// The lunar calendar at compile time. The public functions below are these,
+// so that the known facts can be pinned by static_assert.
+constexpr DayNumber kFirstDay = DayNumberFromCivil(1391, 2, 13);
+constexpr DayNumber kLastDay = DayNumberFromCivil(2050, 12, 31);
+
+// One word per lunar year from kFirstYear on; LunarTable.inc describes the
+// layout and where its facts come from.
+constexpr std::uint32_t kYearWords[] = {
+#include "korean/LunarTable.inc"
+};
+constexpr std::int64_t kFirstYear = 1391;
+constexpr std::int64_t kLastYear =
+    kFirstYear + static_cast<std::int64_t>(std::size(kYearWords)) - 1;
+
+struct LunarYear {
+    DayNumber NewYear;         // the solar day of lunar 1 January
+    unsigned LeapAfter;        // the month the leap month follows; 0 when none
+    unsigned MonthCount;       // 12, or 13 with the leap month
+    std::uint32_t LongMonths;  // bit i: the i-th month of the year has 30 days
+};
+
+constexpr bool InTables(std::int64_t year) {
+    return year >= kFirstYear && year <= kLastYear;
+}
+
+// year: InTables(year).
+constexpr LunarYear YearOf(std::int64_t year) {
+    const std::uint32_t word = kYearWords[static_cast<std::size_t>(year - kFirstYear)];
+    const unsigned leapAfter = (word >> 13) & 0xFu;
+    return {DayNumberFromCivil(year, 1, 1) + ((word >> 17) & 0x3Fu), leapAfter,
+            leapAfter == 0 ? 12u : 13u, word & 0x1FFFu};
+}
+
+// Days of the index-th month of the year (0 first, the leap month counted in
+// its place), as the tables give it, before any cut at kLastDay.
+constexpr unsigned FullLength(const LunarYear& year, unsigned index) {
+    return (year.LongMonths >> index) & 1u ? 30u : 29u;
+}
+
+// A month's first solar day and its days up to kLastDay; Length 0 when the
+// tables have no such month.
+struct MonthSpan {
+    DayNumber First;
+    unsigned Length;
+};
+
+constexpr MonthSpan SpanOf(std::int64_t year, unsigned month, bool leap) {
+    if (!InTables(year) || month < 1 || month > 12) {
+        return {0, 0};
+    }
+    const LunarYear info = YearOf(year);
+    if (leap && info.LeapAfter != month) {
+        return {0, 0};
+    }
+    const bool afterLeap = leap || (info.LeapAfter != 0 && month > info.LeapAfter);
+    const unsigned index = month - 1 + (afterLeap ? 1u : 0u);
+    DayNumber first = info.NewYear;
+    for (unsigned i = 0; i < index; ++i) {
+        first += FullLength(info, i);
+    }
+    if (first > kLastDay) {
+        return {first, 0};
+    }
+    const DayNumber left = kLastDay - first + 1;
+    const unsigned full = FullLength(info, index);
+    return {first, left < full ? static_cast<unsigned>(left) : full};
+}
+
+constexpr std::optional<LunarDate> LunarOf(DayNumber day) {
+    if (day < kFirstDay || day > kLastDay) {
+        return std::nullopt;
+    }
+    // Lunar new year falls in January or February, so the day belongs to the
+    // lunar year of its solar year or to the one before.
+    std::int64_t year = CivilFromDayNumber(day).Year;
+    if (day < YearOf(year).NewYear) {
+        --year;
+    }
+    const LunarYear info = YearOf(year);
+    auto offset = static_cast<unsigned>(day - info.NewYear);
+    for (unsigned index = 0; index < info.MonthCount; ++index) {
+        const unsigned length = FullLength(info, index);
+        if (offset < length) {
+            const bool pastLeap = info.LeapAfter != 0 && index >= info.LeapAfter;
+            const unsigned month = index + 1 - (pastLeap ? 1u : 0u);
+            return LunarDate{year, month, info.LeapAfter != 0 && index == info.LeapAfter,
+                             offset + 1};
+        }
+        offset -= length;
+    }
+    return std::nullopt;  // not reached: the years of the table meet end to end
+}
+
+constexpr std::optional<DayNumber> DayOf(const LunarDate& date) {
+    const MonthSpan span = SpanOf(date.Year, date.Month, date.Leap);
+    if (date.Day < 1 || date.Day > span.Length) {
+        return std::nullopt;
+    }
+    return span.First + date.Day - 1;
+}
+
+// Each year of the table ends the day before the next begins, and the first
+// and the last day are where the tables begin and end.
+constexpr bool TableIsContinuous() {
+    for (std::int64_t year = kFirstYear; year < kLastYear; ++year) {
+        const LunarYear info = YearOf(year);
+        DayNumber end = info.NewYear;
+        for (unsigned index = 0; index < info.MonthCount; ++index) {
+            end += FullLength(info, index);
+        }
+        if (end != YearOf(year + 1).NewYear) {
+            return false;
+        }
+    }
+    return YearOf(kFirstYear).NewYear == kFirstDay;
+}
+
+static_assert(std::size(kYearWords) == 660);
+static_assert(TableIsContinuous());
+static_assert(LunarOf(kFirstDay) == LunarDate{1391, 1, false, 1});
+static_assert(LunarOf(kLastDay) == LunarDate{2050, 11, false, 18});
+static_assert(!LunarOf(kFirstDay - 1) && !LunarOf(kLastDay + 1));
+// 설날 and 추석 of 2025 and 2026.
+static_assert(LunarOf(DayNumberFromCivil(2025, 1, 29)) == LunarDate{2025, 1, false, 1});
+static_assert(LunarOf(DayNumberFromCivil(2025, 10, 6)) == LunarDate{2025, 8, false, 15});
+static_assert(DayOf({2026, 1, false, 1}) == DayNumberFromCivil(2026, 2, 17));
+static_assert(DayOf({2026, 8, false, 15}) == DayNumberFromCivil(2026, 9, 25));
+// 윤6월 of 2025 begins on solar 2025-07-25; 2027 has no leap month.
+static_assert(DayOf({2025, 6, true, 1}) == DayNumberFromCivil(2025, 7, 25));
+static_assert(!DayOf({2027, 6, true, 1}));
+// The last month of the tables is cut at its 18th day.
+static_assert(SpanOf(2050, 11, false).Length == 18 && SpanOf(2050, 12, false).Length == 0);
+
+std::string MonthText(unsigned month, bool leap) {
+    return (leap ? "윤" : "") + std::to_string(month) + "월";
+}
+
+}  // namespace
+
+const DayNumber kFirstLunarDay = kFirstDay;
+const DayNumber kLastLunarDay = kLastDay;
+
+std::optional<LunarDate> LunarFromDayNumber(DayNumber day) {
+    return LunarOf(day);
+}
+
+std::optional<DayNumber> DayNumberFromLunar(const LunarDate& date) {
+    return DayOf(date);
+}
+
+unsigned LunarMonthLength(std::int64_t year, unsigned month, bool leap) {
+    return SpanOf(year, month, leap).Length;
+}
+
+std::string LunarDateError(const LunarDate& date) {
+    const std::string month = MonthText(date.Month, date.Leap);
+    if (date.Month < 1 || date.Month > 12) {
+        return "음력 " + month + "은 없습니다.";
+    }
+    if (date.Day == 0) {
+        return "음력 " + month + " 0일은 없습니다.";
+    }
+    static const std::string kOutside =
+        "음력 날짜는 1391년 1월 1일부터 2050년 11월 18일까지만 지원합니다.";
+    if (!InTables(date.Year)) {
+        return kOutside;
+    }
+    const std::string year = "음력 " + std::to_string(date.Year) + "년";
+    const unsigned leapAfter = YearOf(date.Year).LeapAfter;
+    if (date.Leap && leapAfter == 0) {
+        return year + "에는 윤달이 없습니다.";
+    }
+    if (date.Leap && leapAfter != date.Month) {
+        return year + "의 윤달은 " + MonthText(leapAfter, true) + "입니다.";
+    }
+    const MonthSpan span = SpanOf(date.Year, date.Month, date.Leap);
+    if (span.Length == 0 || span.First + date.Day - 1 > kLastDay) {
+        return kOutside;
+    }
+    if (date.Day > span.Length) {
+        return year + " " + month + "은 " + std::to_string(span.Length) + "일까지 있습니다.";
+    }
+    return {};
+}
+
+std::string LunarDateText(const LunarDate& date) {
+    return "음력 " + MonthText(date.Month, date.Leap) + " " + std::to_string(date.Day) + "일";
+}
+
+}  // namespace weekcal
