@@ -46,19 +46,18 @@ std::string ZeroPadded(std::int64_t value, std::size_t width) {
     return digits;
 }
 
-// Why a year cannot be shown; empty when it can.
+IsoDateReading Invalid(const std::string& quoted, const std::string& reason) {
+    return {std::nullopt, "invalid date " + quoted + ": " + reason};
+}
+
+}  // namespace
+
 std::string YearError(std::int64_t year) {
     const std::string range = "weekcal shows years 100 to 9999";
     if (year < kFirstShownYear) return "years below 100 are read as two-digit years; " + range;
     if (year > kLastShownYear) return range;
     return {};
 }
-
-IsoDateReading Invalid(const std::string& quoted, const std::string& reason) {
-    return {std::nullopt, "invalid date " + quoted + ": " + reason};
-}
-
-}  // namespace
 
 IsoDateReading ReadIsoDate(std::string_view text) {
     const std::string quoted = Quoted(text);

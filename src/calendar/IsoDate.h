@@ -4,6 +4,7 @@
 // YYYY-MM-DD, and whether a date (today's, say) lies in the years a
 // selection can show.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,6 +30,10 @@ IsoDateReading ReadIsoDate(std::string_view text);
 // "0099-12-31", "-0005-03-01", "10000-01-01": the year in at least four
 // digits after any sign, the month and the day in two.
 std::string IsoDateText(const CivilDate& date);
+
+// Why year `year` cannot be shown, e.g. "years below 100 are read as
+// two-digit years; weekcal shows years 100 to 9999"; empty when it can.
+std::string YearError(std::int64_t year);
 
 // Why today's date `today` cannot be shown, e.g. "cannot show today's date
 // '0099-12-31': years below 100 are read as two-digit years; weekcal shows

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -183,6 +184,10 @@ std::string UserHolidaysPath(const char* xdgConfigHome, const char* home) {
     while (!folder.empty() && folder.back() == '/') folder.pop_back();
     if (!xdg) folder += "/.config";
     return folder + "/weekcal/holidays.tsv";
+}
+
+std::string UserHolidaysPath() {
+    return UserHolidaysPath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
 }
 
 FileText ReadFileText(const std::string& path, std::size_t limit) {

@@ -53,6 +53,9 @@ UserHolidays ReadUserHolidays(std::string_view content, std::string_view fileNam
 // one; empty when neither is.
 std::string UserHolidaysPath(const char* xdgConfigHome, const char* home);
 
+// The same from this process's environment.
+std::string UserHolidaysPath();
+
 // A file's bytes, read only when it is a regular file and only up to
 // limit + 1 bytes (enough to tell that it is too large).
 struct FileText {
