@@ -5,6 +5,8 @@
 // - a refusal is one line "weekcal: ...\n" about a date, or one line about
 //   the way the command line is written followed by the pointer to
 //   --help, with no control character in the lines;
+// - a listing of holidays is asked for by "--holidays", for a year of 100
+//   to 9999 that the argument writes, and opens no window on a date;
 // - a date accepted for the window exists (by std::chrono's calendar) and
 //   lies in years 100 to 9999, and is the value of a "--date";
 // - Qt's arguments are a subsequence of the input, the program's name
@@ -21,6 +23,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -63,11 +66,13 @@ void CheckRefusal(const CommandLine& commandLine, const std::vector<std::string_
     const std::string_view first = error.substr(0, end);
     const std::string_view rest = error.substr(end + 1);
     if (HasControlCharacter(first)) Fail("a control character in the refusal", arguments);
-    const bool aboutADate =
-        StartsWithAnyOf(first, {"weekcal: invalid date '", "weekcal: cannot show '"});
-    const bool aboutTheWriting = StartsWithAnyOf(
-        first, {"weekcal: unrecognized option '", "weekcal: unexpected argument '",
-                "weekcal: option '", "weekcal: give only one of --date and --today"});
+    const bool aboutADate = StartsWithAnyOf(
+        first, {"weekcal: invalid date '", "weekcal: cannot show '", "weekcal: cannot show year "});
+    const bool aboutTheWriting =
+        StartsWithAnyOf(first, {"weekcal: unrecognized option '", "weekcal: unexpected argument '",
+                                "weekcal: option '", "weekcal: give only one of --date and --today",
+                                "weekcal: give only one of --holidays, --date and --today",
+                                "weekcal: invalid year '"});
     if (aboutADate && rest.empty()) return;
     if (aboutTheWriting && rest == weekcal::kTryHelpLine) return;
     Fail("a refusal of another form", arguments);
@@ -86,6 +91,33 @@ void CheckDate(const CommandLine& commandLine, const std::vector<std::string_vie
                 (arguments[i] == "--date" && i + 1 < arguments.size());
     }
     if (!asked) Fail("a date without --date", arguments);
+}
+
+// The year of a listing: 100 to 9999, and the value of a "--holidays" (the
+// next argument's or after "=") that is written in digits with that value.
+void CheckHolidays(const CommandLine& commandLine, const std::vector<std::string_view>& arguments) {
+    if (commandLine.Year < 100 || commandLine.Year > 9999) {
+        Fail("a listing of a year outside 100 to 9999", arguments);
+    }
+    if (commandLine.OpenOn != CommandLine::Start::Usual) Fail("a listing with a date", arguments);
+    const auto writesTheYear = [&](std::string_view value) {
+        const std::size_t digits = value.find_first_not_of('0');
+        const std::string_view significant =
+            digits == std::string_view::npos ? std::string_view{} : value.substr(digits);
+        return !value.empty() && value.find_first_not_of("0123456789") == std::string_view::npos &&
+               significant == std::to_string(commandLine.Year);
+    };
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
+        if (arguments[i].starts_with("--holidays=") &&
+            writesTheYear(arguments[i].substr(sizeof "--holidays"))) {
+            return;
+        }
+        if (arguments[i] == "--holidays" && i + 1 < arguments.size() &&
+            writesTheYear(arguments[i + 1])) {
+            return;
+        }
+    }
+    Fail("a listing of a year that no --holidays writes", arguments);
 }
 
 void CheckQtArguments(const CommandLine& commandLine,
@@ -138,6 +170,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case CommandLine::Action::Help:
         case CommandLine::Action::Version:
             if (!askedForAnswer) Fail("an answer nobody asked for", arguments);
+            break;
+        case CommandLine::Action::Holidays:
+            CheckHolidays(commandLine, arguments);
             break;
         case CommandLine::Action::Open:
             if (!commandLine.Error.empty()) Fail("an error with a window", arguments);

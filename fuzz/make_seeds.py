@@ -4,7 +4,9 @@
 fuzz/corpus/fuzz_date_reader/<row>: the texts, settings and clock years of
 tests/runtime/DateReaderTest.cpp. fuzz/corpus/fuzz_week_row/<row>: the
 selections of tests/calendar/WeekRowTest.cpp. fuzz/corpus/fuzz_command_line/
-<row>: the argument lists of tests/cli/CommandLineTest.cpp. Each file is laid out as the
+<row>: the argument lists of tests/cli/CommandLineTest.cpp. fuzz/corpus/
+fuzz_user_holidays/<row>: the file contents of tests/korean/UserHolidaysTest.cpp.
+Each file is laid out as the
 target's FuzzedDataProvider reads it (see the comment at the top of each
 target). Run it again after adding rows to those tables.
 
@@ -43,7 +45,7 @@ def c_string(literal: str) -> bytes:
                     i += 1
                 out.append(int(digits, 8))
             else:
-                out += {"t": b"\t", "n": b"\n", "\\": b"\\", '"': b'"', "'": b"'"}[nxt]
+                out += {"t": b"\t", "n": b"\n", "r": b"\r", "\\": b"\\", '"': b'"', "'": b"'"}[nxt]
         else:
             out.append(raw[i])
             i += 1
@@ -132,7 +134,24 @@ def command_line_seeds() -> dict:
     return seeds
 
 
+def user_holidays_seeds() -> dict:
+    source = (ROOT / "tests/korean/UserHolidaysTest.cpp").read_text(encoding="utf-8")
+    table = source[source.index("const ContentRow kContentRows[] = {"):]
+    table = table[:table.index("\n};")]
+    seeds = {}
+    # Rows that start with their name and their content, one or more
+    # adjacent string literals: {"Name", "2026-06-03\t..." "..."sv, ...
+    for name, literals in re.findall(rf'\{{"(\w+)",\s*((?:{STRING}\s*)+)', table):
+        seeds[name] = b"".join(c_string(value[1:-1]) for value in re.findall(STRING, literals))
+    # The rows whose content the test builds: names of 100 and 101 characters.
+    hundred = "가".encode("utf-8") * 100
+    seeds["HundredCharacters"] = b"2026-12-24\t" + hundred + b"\n"
+    seeds["NameTooLong"] = b"2026-12-24\t" + hundred + "가".encode("utf-8") + b"\n"
+    return seeds
+
+
 if __name__ == "__main__":
     write("fuzz_date_reader", date_reader_seeds())
     write("fuzz_week_row", week_row_seeds())
     write("fuzz_command_line", command_line_seeds())
+    write("fuzz_user_holidays", user_holidays_seeds())

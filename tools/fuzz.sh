@@ -10,7 +10,9 @@
 # fuzz/regressions/) and then makes a fixed number of mutations from a fixed
 # seed, with address-space randomisation off: the same commit explores the
 # same inputs on every run, so whatever it can find is found every time.
-# WEEKCAL_FUZZ_RUNS sets the number of executions of each target.
+# WEEKCAL_FUZZ_RUNS sets the number of executions of each target; without
+# it each makes 1,000,000, but fuzz_user_holidays 300,000: its inputs are
+# whole files of many lines, and a million of them take close to a minute.
 #
 # --explore starts from a random seed, runs for SECS of wall time and keeps
 # the corpus it grows in build/fuzz/explore/ for the next exploration. An
@@ -31,7 +33,16 @@ elif [ "$#" -gt 0 ]; then
     echo "usage: tools/fuzz.sh [--explore [SECONDS]]" >&2
     exit 2
 fi
-runs="${WEEKCAL_FUZZ_RUNS:-1000000}"
+# The executions of the fixed run of target $1.
+runs_of() {
+    if [ -n "${WEEKCAL_FUZZ_RUNS:-}" ]; then
+        echo "$WEEKCAL_FUZZ_RUNS"
+    elif [ "$1" = fuzz_user_holidays ]; then
+        echo 300000
+    else
+        echo 1000000
+    fi
+}
 
 cmake --preset fuzz
 cmake --build --preset fuzz
@@ -64,8 +75,9 @@ trap 'rm -rf "$work"' EXIT
 
 passed=0
 failed=0
-for target in fuzz_date_reader fuzz_week_row fuzz_command_line; do
+for target in fuzz_date_reader fuzz_week_row fuzz_command_line fuzz_user_holidays; do
     if [ "$mode" = fixed ]; then
+        runs="$(runs_of "$target")"
         corpus="$work/$target/corpus"
         findings="$work/$target/findings"
         options=(-seed=1 -runs="$runs" -reload=0)

@@ -46,12 +46,8 @@ std::string ZeroPadded(std::int64_t value, std::size_t width) {
     return digits;
 }
 
-// Why a year cannot be shown; empty when it can.
-std::string YearError(std::int64_t year) {
-    const std::string range = "weekcal shows years 100 to 9999";
-    if (year < kFirstShownYear) return "years below 100 are read as two-digit years; " + range;
-    if (year > kLastShownYear) return range;
-    return {};
+IsoDateReading Invalid(const std::string& quoted, const std::string& reason) {
+    return {std::nullopt, "invalid date " + quoted + ": " + reason};
 }
 
 bool IsBlank(char c) {
@@ -101,11 +97,14 @@ std::optional<DateFields> Separated(std::string_view text) {
     return DateFields{*year, *month, *day};
 }
 
-IsoDateReading Invalid(const std::string& quoted, const std::string& reason) {
-    return {std::nullopt, "invalid date " + quoted + ": " + reason};
-}
-
 }  // namespace
+
+std::string YearError(std::int64_t year) {
+    const std::string range = "weekcal shows years 100 to 9999";
+    if (year < kFirstShownYear) return "years below 100 are read as two-digit years; " + range;
+    if (year > kLastShownYear) return range;
+    return {};
+}
 
 DateFault SolarDateFault(std::int64_t year, std::int64_t month, std::int64_t day) {
     if (year < kFirstShownYear) return DateFault::YearBeforeShown;
@@ -157,18 +156,28 @@ std::string TodayError(const CivilDate& today) {
 }
 
 std::string Quoted(std::string_view text) {
+    constexpr std::string_view kHex = "0123456789abcdef";
+    const auto escaped = [&](unsigned char byte) {
+        return std::string{'\\', 'x', kHex[byte >> 4], kHex[byte & 0xf]};
+    };
     std::string quoted = "'";
-    for (const char c : text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
         const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x20 && byte != 0x7f) {
+        const auto next = static_cast<unsigned char>(i + 1 < text.size() ? text[i + 1] : 0);
+        if (byte == 0xc2 && next >= 0x80 && next <= 0x9f) {
+            // A C1 control character (U+0080 to U+009F) in UTF-8: a terminal
+            // may act on it as on ESC and a letter.
+            quoted += escaped(byte) + escaped(next);
+            ++i;
+        } else if (byte >= 0x20 && byte != 0x7f) {
             quoted += c;
         } else if (c == '\n') {
             quoted += "\\n";
         } else if (c == '\t') {
             quoted += "\\t";
         } else {
-            constexpr std::string_view kHex = "0123456789abcdef";
-            quoted += {'\\', 'x', kHex[byte >> 4], kHex[byte & 0xf]};
+            quoted += escaped(byte);
         }
     }
     return quoted + "'";

@@ -45,14 +45,19 @@ IsoDateReading ReadIsoDate(std::string_view text);
 // digits after any sign, the month and the day in two.
 std::string IsoDateText(const CivilDate& date);
 
+// Why year `year` cannot be shown, e.g. "years below 100 are read as
+// two-digit years; weekcal shows years 100 to 9999"; empty when it can.
+std::string YearError(std::int64_t year);
+
 // Why today's date `today` cannot be shown, e.g. "cannot show today's date
 // '0099-12-31': years below 100 are read as two-digit years; weekcal shows
 // years 100 to 9999"; empty when it can.
 std::string TodayError(const CivilDate& today);
 
 // `text` between single quotes, with each control character written as a
-// C escape ("\n", "\t", "\x1b"), so that a quoted text never breaks or
-// recolours the line it is shown in.
+// C escape ("\n", "\t", "\x1b"; the two bytes of a C1 control character
+// in UTF-8 as "\xc2\x9b"), so that a quoted text never breaks or recolours
+// the line it is shown in.
 std::string Quoted(std::string_view text);
 
 // The three numbers of a typed date, as written: nothing checks their range.

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <optional>
 
+#include "korean/UserHolidays.h"
+
 namespace weekcal {
 
 namespace {
@@ -52,7 +54,11 @@ constexpr std::array<std::string_view, 3> kQtOptionsWithEquals{
     "style=", "stylesheet=", "qmljsdebugger="};
 
 // weekcal's own long options, for suggestions.
-constexpr std::array<std::string_view, 4> kOwnOptions{"date", "today", "help", "version"};
+constexpr std::array<std::string_view, 5> kOwnOptions{"date", "today", "holidays", "help",
+                                                      "version"};
+
+// The refusal of a second choice among --holidays, --date and --today.
+constexpr std::string_view kOnlyOneChoice = "give only one of --holidays, --date and --today";
 
 std::string ErrorLine(const std::string& text) {
     return "weekcal: " + text + "\n";
@@ -141,11 +147,27 @@ bool LooksLikeADate(std::string_view argument) {
     return groups == 3 && inDigits;
 }
 
+// weekcal's option and its value, when `argument` is an option of
+// weekcal's that takes a value with the value written right after it
+// ("--holidays2026", "--date2026-08-30"): "--holidays 2026".
+std::optional<std::string> GluedValue(std::string_view argument) {
+    for (const std::string_view option :
+         {std::string_view("--holidays"), std::string_view("--date")}) {
+        if (!argument.starts_with(option)) continue;
+        const std::string_view value = argument.substr(option.size());
+        if (!value.empty() && value.front() >= '0' && value.front() <= '9' &&
+            value.find_first_not_of("0123456789-") == std::string_view::npos) {
+            return std::string(option) + " " + std::string(value);
+        }
+    }
+    return std::nullopt;
+}
+
 CommandLine UnknownOption(CommandLine commandLine, std::string_view argument) {
     std::string text = "unrecognized option " + Quoted(argument);
-    if (const std::optional<std::string> meant = SuggestedOption(argument)) {
-        text += "; did you mean '" + *meant + "'?";
-    }
+    std::optional<std::string> meant = GluedValue(argument);
+    if (!meant) meant = SuggestedOption(argument);
+    if (meant) text += "; did you mean '" + *meant + "'?";
     return Misused(std::move(commandLine), text);
 }
 
@@ -170,6 +192,10 @@ bool ReadStartOption(CommandLine& commandLine, std::span<const std::string_view>
         return true;
     }
     if (!isDate && argument != "--today") return false;
+    if (commandLine.Do == CommandLine::Action::Holidays) {
+        commandLine = Misused(std::move(commandLine), std::string(kOnlyOneChoice));
+        return true;
+    }
     if (commandLine.OpenOn != CommandLine::Start::Usual) {
         commandLine = Misused(std::move(commandLine), "give only one of --date and --today");
         return true;
@@ -195,6 +221,57 @@ bool ReadStartOption(CommandLine& commandLine, std::span<const std::string_view>
     }
     commandLine.OpenOn = CommandLine::Start::Date;
     commandLine.Date = *date.Date;
+    return true;
+}
+
+// The value of a year written in digits, at most 10^9 (more count as that);
+// none when `text` is empty or holds anything but digits.
+std::optional<std::int64_t> YearInDigits(std::string_view text) {
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos) {
+        return std::nullopt;
+    }
+    std::int64_t value = 0;
+    for (const char c : text) value = std::min<std::int64_t>(value * 10 + (c - '0'), 1'000'000'000);
+    return value;
+}
+
+// Reads "--holidays" or "--holidays=..." at arguments[i], and after a
+// "--holidays" of its own the year that follows, moving `i` onto it.
+// Returns false when the option is not one of these; a wrong one makes
+// `commandLine` fail.
+bool ReadHolidaysOption(CommandLine& commandLine, std::span<const std::string_view> arguments,
+                        std::size_t& i) {
+    const std::string_view argument = arguments[i];
+    if (argument != "--holidays" && !argument.starts_with("--holidays=")) return false;
+    if (commandLine.Do == CommandLine::Action::Holidays ||
+        commandLine.OpenOn != CommandLine::Start::Usual) {
+        commandLine = Misused(std::move(commandLine), std::string(kOnlyOneChoice));
+        return true;
+    }
+    std::string_view value = argument.substr(std::min(argument.size(), sizeof "--holidays"));
+    if (argument == "--holidays") {
+        // A year never starts with "-": what follows is an option.
+        if (i + 1 == arguments.size() || arguments[i + 1].starts_with('-')) {
+            commandLine = Misused(std::move(commandLine),
+                                  "option '--holidays' needs a year, as in --holidays 2026");
+            return true;
+        }
+        value = arguments[++i];
+    }
+    const std::optional<std::int64_t> year = YearInDigits(value);
+    if (!year) {
+        commandLine = Misused(std::move(commandLine), "invalid year " + Quoted(value) +
+                                                          ": write it in digits, as in "
+                                                          "--holidays 2026");
+        return true;
+    }
+    if (const std::string error = YearError(*year); !error.empty()) {
+        commandLine = Failed(std::move(commandLine),
+                             ErrorLine("cannot show year " + std::string(value) + ": " + error));
+        return true;
+    }
+    commandLine.Do = CommandLine::Action::Holidays;
+    commandLine.Year = *year;
     return true;
 }
 
@@ -234,7 +311,8 @@ CommandLine ReadCommandLine(std::span<const std::string_view> arguments) {
             commandLine.Do = CommandLine::Action::Version;
             return commandLine;
         }
-        if (ReadStartOption(commandLine, arguments, i)) {
+        if (ReadStartOption(commandLine, arguments, i) ||
+            ReadHolidaysOption(commandLine, arguments, i)) {
             if (commandLine.Do == CommandLine::Action::Fail) return commandLine;
             continue;
         }
@@ -275,6 +353,8 @@ std::string HelpText() {
            "      --date YYYY-MM-DD     open on the week that shows this date\n"
            "                            (years 100 to 9999)\n"
            "      --today               open on the week that shows today's date\n"
+           "      --holidays YEAR       list the public holidays of YEAR (100 to 9999)\n"
+           "                            and your own days, one a line, and exit\n"
            "  -h, --help                show this help and exit\n"
            "      --version             show the version and exit\n"
            "\n"
@@ -297,21 +377,58 @@ std::string HelpText() {
            "  -reverse                  lay the window out from right to left\n"
            "Any other argument is refused.\n"
            "\n"
-           "Exit status: 0 when the window is closed, 1 when no display can be opened,\n"
-           "2 when the command line is wrong.\n";
+           "\n"
+           "Your own days (a company's day off, a newly declared holiday) are read\n"
+           "from $XDG_CONFIG_HOME/weekcal/holidays.tsv (~/.config/weekcal/holidays.tsv\n"
+           "when XDG_CONFIG_HOME is not set): one day a line, YYYY-MM-DD, a tab and\n"
+           "its name; lines starting with # are comments.\n"
+           "\n"
+           "Exit status: 0 when the window is closed or the holidays are listed,\n"
+           "1 when no display can be opened, 2 when the command line is wrong.\n";
 }
 
 std::string VersionText() {
     return std::string("weekcal ") + WEEKCAL_VERSION + "\n";
 }
 
+std::string HolidaysText(const HolidayCalendar& calendar, std::int64_t year) {
+    std::string text;
+    for (const Holiday& holiday : calendar.OfYear(year)) {
+        text += IsoDateText(CivilFromDayNumber(holiday.Day)) + "\t" + holiday.Name + "\n";
+    }
+    return text;
+}
+
+namespace {
+
+// The text an action without a window prints; for Action::Holidays, with
+// the user's file read and its error lines written to `err`.
+std::string AnswerText(const CommandLine& commandLine, std::FILE* err) {
+    switch (commandLine.Do) {
+        case CommandLine::Action::Help:
+            return HelpText();
+        case CommandLine::Action::Version:
+            return VersionText();
+        case CommandLine::Action::Holidays: {
+            const UserHolidays userDays = LoadUserHolidays(UserHolidaysPath());
+            for (const std::string& error : userDays.Errors) std::fputs(error.c_str(), err);
+            return HolidaysText(HolidayCalendar(userDays.Days), commandLine.Year);
+        }
+        case CommandLine::Action::Open:
+        case CommandLine::Action::Fail:
+            break;
+    }
+    return {};
+}
+
+}  // namespace
+
 int AnswerWithoutWindow(const CommandLine& commandLine, std::FILE* out, std::FILE* err) {
     if (commandLine.Do == CommandLine::Action::Fail) {
         std::fputs(commandLine.Error.c_str(), err);
         return kCommandLineErrorStatus;
     }
-    const std::string text =
-        commandLine.Do == CommandLine::Action::Help ? HelpText() : VersionText();
+    const std::string text = AnswerText(commandLine, err);
     errno = 0;
     const bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size();
     if (std::fflush(out) == 0 && written) return 0;

@@ -7,13 +7,15 @@
 // the reading where they ask to, as in GNU programs: "--help" (or "-h")
 // and "--version" at once, and so does the first error. "--date
 // YYYY-MM-DD" (or "--date=YYYY-MM-DD") and "--today" choose the week the
-// window opens on; only one of them may be given. Qt's own options (see
+// window opens on; "--holidays YEAR" (or "--holidays=YEAR") lists a year's
+// holidays without a window; only one of the three may be given. Qt's own options (see
 // IsQtOption) are passed on to Qt unchanged, with their values. Anything
 // else is refused: an unknown option, or an argument that is no option's
 // value, ends the program with a line that says what is wrong, and a
 // suggestion where the mistake plainly means one of the known options.
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <span>
 #include <string>
@@ -21,6 +23,7 @@
 #include <vector>
 
 #include "calendar/IsoDate.h"
+#include "korean/Holidays.h"
 
 namespace weekcal {
 
@@ -34,10 +37,11 @@ inline constexpr std::string_view kTryHelpLine = "Try 'weekcal --help' for more 
 
 struct CommandLine {
     enum class Action {
-        Open,     // start the window
-        Help,     // print HelpText() and end
-        Version,  // print VersionText() and end
-        Fail,     // print Error on standard error and end with kCommandLineErrorStatus
+        Open,      // start the window
+        Help,      // print HelpText() and end
+        Version,   // print VersionText() and end
+        Holidays,  // print HolidaysText() of Year, the user's own days included, and end
+        Fail,      // print Error on standard error and end with kCommandLineErrorStatus
     };
     Action Do = Action::Open;
     // For Action::Fail: "weekcal: <what is wrong>\n", followed by
@@ -48,7 +52,8 @@ struct CommandLine {
     // row), the one that shows Date, or the one that shows today.
     enum class Start { Usual, Date, Today };
     Start OpenOn = Start::Usual;
-    CivilDate Date{};  // for Start::Date: a date of years kFirstShownYear to kLastShownYear
+    CivilDate Date{};       // for Start::Date: a date of years kFirstShownYear to kLastShownYear
+    std::int64_t Year = 0;  // for Action::Holidays: kFirstShownYear to kLastShownYear
     // The arguments for Qt, as indices into the argument list read: the
     // program's name (index 0) first, then each of Qt's options and its
     // value, in their order.
@@ -76,11 +81,18 @@ std::string HelpText();
 // project's version.
 std::string VersionText();
 
+// What "--holidays YEAR" prints: each named holiday of `year` in
+// `calendar`, the user's own days included, as "YYYY-MM-DD<TAB>name" and a
+// newline, by date, several on one day in the calendar's order.
+std::string HolidaysText(const HolidayCalendar& calendar, std::int64_t year);
+
 // For an action that ends the program without a window (not Action::Open):
 // writes the error lines of Action::Fail to `err` and returns
 // kCommandLineErrorStatus; writes the text of the others to `out` and
-// returns 0. When that text cannot be written (a full disk, a closed
-// pipe), says so in one line on `err` and returns 1, as GNU programs do.
+// returns 0. For Action::Holidays it first reads the user's holiday file
+// (see UserHolidaysPath) and writes its error lines to `err`. When the
+// text cannot be written (a full disk, a closed pipe), says so in one line
+// on `err` and returns 1, as GNU programs do.
 int AnswerWithoutWindow(const CommandLine& commandLine, std::FILE* out, std::FILE* err);
 
 }  // namespace weekcal

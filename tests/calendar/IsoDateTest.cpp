@@ -263,5 +263,17 @@ TEST(QuotedTest, EscapesEveryControlCharacterAndNothingElse) {
     EXPECT_EQ(Quoted("2026년"), "'2026년'");
 }
 
+// U+0080 to U+009F are control characters too: in UTF-8 each is C2 and a
+// byte 80 to 9F, and a terminal may take U+009B as the start of an escape
+// sequence. The characters around them stay as they are.
+TEST(QuotedTest, EscapesControlCharactersOfUtf8) {
+    EXPECT_EQ(Quoted("a\xc2\x9b"
+                     "31mb"),
+              "'a\\xc2\\x9b31mb'");
+    EXPECT_EQ(Quoted("\xc2\x80\xc2\x9f"), "'\\xc2\\x80\\xc2\\x9f'");
+    EXPECT_EQ(Quoted("\xc2\xa0\xc2\xa9\xc3\x9b"), "'\xc2\xa0\xc2\xa9\xc3\x9b'");  // NBSP, ©, Û
+    EXPECT_EQ(Quoted("\xc2"), "'\xc2'");
+}
+
 }  // namespace
 }  // namespace weekcal

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -95,6 +96,18 @@ const CommandLineRow kCommandLineRows[] = {
      {}},
     {"HelpBeforeAnError", {"--help", "--date", "x"}, Action::Help, Start::Usual, kNoDate, {}},
     {"ErrorBeforeHelp", {"--date", "x", "--help"}, Action::Fail, Start::Usual, kNoDate, {}},
+    {"HelpAfterHolidays",
+     {"--holidays", "2026", "--help"},
+     Action::Help,
+     Start::Usual,
+     kNoDate,
+     {}},
+    {"VersionBeforeHolidays",
+     {"--version", "--holidays"},
+     Action::Version,
+     Start::Usual,
+     kNoDate,
+     {}},
 };
 
 class CommandLineTest : public testing::TestWithParam<CommandLineRow> {};
@@ -113,6 +126,40 @@ TEST_P(CommandLineTest, ReadsWhatItAsksFor) {
 
 INSTANTIATE_TEST_SUITE_P(ArgumentLists, CommandLineTest, testing::ValuesIn(kCommandLineRows),
                          RowName<CommandLineRow>);
+
+struct HolidaysRow {
+    const char* Name;
+    std::vector<std::string_view> Arguments;
+    std::int64_t Year;
+};
+
+void PrintTo(const HolidaysRow& row, std::ostream* os) {
+    *os << row.Name;
+}
+
+// "--holidays YEAR" lists a year's holidays, whatever Qt's options beside it.
+const HolidaysRow kHolidaysRows[] = {
+    {"Holidays", {"--holidays", "2026"}, 2026},
+    {"HolidaysWithEquals", {"--holidays=2025"}, 2025},
+    {"HolidaysFirstShownYear", {"--holidays", "0100"}, 100},
+    {"HolidaysLastShownYear", {"--holidays=9999"}, 9999},
+    {"HolidaysAmongQtOptions", {"-platform", "offscreen", "--holidays", "2026", "-reverse"}, 2026},
+    {"HolidaysBeforeEndOfOptions", {"--holidays", "1949", "--"}, 1949},
+};
+
+class HolidaysOptionTest : public testing::TestWithParam<HolidaysRow> {};
+
+TEST_P(HolidaysOptionTest, ListsTheYearAskedFor) {
+    const HolidaysRow& row = GetParam();
+    const CommandLine commandLine = Read(row.Arguments);
+    EXPECT_EQ(commandLine.Do, Action::Holidays) << commandLine.Error;
+    EXPECT_EQ(commandLine.Year, row.Year);
+    EXPECT_EQ(commandLine.OpenOn, Start::Usual);
+    EXPECT_EQ(commandLine.Error, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(ArgumentLists, HolidaysOptionTest, testing::ValuesIn(kHolidaysRows),
+                         RowName<HolidaysRow>);
 
 // The options that Qt's documentation lists for QGuiApplication,
 // QApplication and the X platform, with whether they take a value: each
@@ -271,6 +318,80 @@ const ErrorRow kErrorRows[] = {
      {"--qwindowtitle"},
      "weekcal: option '--qwindowtitle' needs a value\n",
      true},
+    {"HolidaysYear99",
+     {"--holidays", "99"},
+     "weekcal: cannot show year 99: years below 100 are read as two-digit years; weekcal shows "
+     "years 100 to 9999\n"},
+    {"HolidaysYear0",
+     {"--holidays=0"},
+     "weekcal: cannot show year 0: years below 100 are read "
+     "as two-digit years; weekcal shows years 100 to 9999\n"},
+    {"HolidaysYear10000",
+     {"--holidays", "10000"},
+     "weekcal: cannot show year 10000: weekcal shows years 100 to 9999\n"},
+    {"HolidaysYearPastAnyInteger",
+     {"--holidays=99999999999999999999"},
+     "weekcal: cannot show year 99999999999999999999: weekcal shows years 100 to 9999\n"},
+    {"HolidaysNotANumber",
+     {"--holidays", "abc"},
+     "weekcal: invalid year 'abc': write it in digits, as in --holidays 2026\n",
+     true},
+    {"HolidaysSignedYear",
+     {"--holidays=+2026"},
+     "weekcal: invalid year '+2026': write it in digits, as in --holidays 2026\n",
+     true},
+    {"HolidaysDate",
+     {"--holidays", "2026-01-01"},
+     "weekcal: invalid year '2026-01-01': write it in digits, as in --holidays 2026\n",
+     true},
+    {"HolidaysEmptyAfterEquals",
+     {"--holidays="},
+     "weekcal: invalid year '': write it in digits, as in --holidays 2026\n",
+     true},
+    {"HolidaysControlCharacters",
+     {"--holidays=\x1b[2J"},
+     "weekcal: invalid year '\\x1b[2J': write it in digits, as in --holidays 2026\n",
+     true},
+    {"HolidaysMissingYear",
+     {"--holidays"},
+     "weekcal: option '--holidays' needs a year, as in --holidays 2026\n",
+     true},
+    {"HolidaysOptionInPlaceOfTheYear",
+     {"--holidays", "--today"},
+     "weekcal: option '--holidays' needs a year, as in --holidays 2026\n",
+     true},
+    {"HolidaysAndDate",
+     {"--holidays", "2026", "--date", "2026-08-30"},
+     "weekcal: give only one of --holidays, --date and --today\n",
+     true},
+    {"DateAndHolidays",
+     {"--date=2026-08-30", "--holidays=2026"},
+     "weekcal: give only one of --holidays, --date and --today\n",
+     true},
+    {"HolidaysAndToday",
+     {"--holidays=2026", "--today"},
+     "weekcal: give only one of --holidays, --date and --today\n",
+     true},
+    {"TodayAndHolidays",
+     {"--today", "--holidays", "2026"},
+     "weekcal: give only one of --holidays, --date and --today\n",
+     true},
+    {"TwoHolidays",
+     {"--holidays", "2025", "--holidays", "2026"},
+     "weekcal: give only one of --holidays, --date and --today\n",
+     true},
+    {"TypoOfHolidays",
+     {"--holiday", "2026"},
+     "weekcal: unrecognized option '--holiday'; did you mean '--holidays'?\n",
+     true},
+    {"HolidaysWithTheYearGluedOn",
+     {"--holidays2026"},
+     "weekcal: unrecognized option '--holidays2026'; did you mean '--holidays 2026'?\n",
+     true},
+    {"DateGluedOn",
+     {"--date2026-08-30"},
+     "weekcal: unrecognized option '--date2026-08-30'; did you mean '--date 2026-08-30'?\n",
+     true},
 };
 
 class CommandLineErrorTest : public testing::TestWithParam<ErrorRow> {};
@@ -347,7 +468,7 @@ TEST(HelpTextTest, NamesEveryOptionThatIsRead) {
     const std::vector<std::pair<std::string_view, std::vector<std::string_view>>> options{
         {"  -h, --help ", {"-h"}},           {"  -h, --help ", {"--help"}},
         {"      --version ", {"--version"}}, {"      --date YYYY-MM-DD ", {"--date", "2026-08-30"}},
-        {"      --today ", {"--today"}},
+        {"      --today ", {"--today"}},     {"      --holidays YEAR ", {"--holidays", "2026"}},
     };
     for (const auto& [shown, arguments] : options) {
         EXPECT_NE(help.find("\n" + std::string(shown)), std::string::npos) << shown;
@@ -366,6 +487,84 @@ TEST(HelpTextTest, ExampleOpensWhereItSays) {
     EXPECT_NE(HelpText().find("weekcal --date 2026-08-30 opens on " + where + ".\n"),
               std::string::npos)
         << where;
+}
+
+// The public holidays of 2025 and 2026 as the official calendar (월력요항)
+// publishes them, in full.
+constexpr std::string_view kHolidays2025 =
+    "2025-01-01\t1월 1일\n"
+    "2025-01-27\t임시공휴일\n"
+    "2025-01-28\t설날 전날\n"
+    "2025-01-29\t설날\n"
+    "2025-01-30\t설날 다음 날\n"
+    "2025-03-01\t3ㆍ1절\n"
+    "2025-03-03\t대체공휴일(3ㆍ1절)\n"
+    "2025-05-05\t어린이날\n"
+    "2025-05-05\t부처님 오신 날\n"
+    "2025-05-06\t대체공휴일(부처님 오신 날)\n"
+    "2025-06-03\t임시공휴일(대통령선거)\n"
+    "2025-06-06\t현충일\n"
+    "2025-08-15\t광복절\n"
+    "2025-10-03\t개천절\n"
+    "2025-10-05\t추석 전날\n"
+    "2025-10-06\t추석\n"
+    "2025-10-07\t추석 다음 날\n"
+    "2025-10-08\t대체공휴일(추석)\n"
+    "2025-10-09\t한글날\n"
+    "2025-12-25\t기독탄신일\n";
+
+constexpr std::string_view kHolidays2026 =
+    "2026-01-01\t1월 1일\n"
+    "2026-02-16\t설날 전날\n"
+    "2026-02-17\t설날\n"
+    "2026-02-18\t설날 다음 날\n"
+    "2026-03-01\t3ㆍ1절\n"
+    "2026-03-02\t대체공휴일(3ㆍ1절)\n"
+    "2026-05-01\t노동절\n"
+    "2026-05-05\t어린이날\n"
+    "2026-05-24\t부처님 오신 날\n"
+    "2026-05-25\t대체공휴일(부처님 오신 날)\n"
+    "2026-06-03\t전국동시지방선거\n"
+    "2026-06-06\t현충일\n"
+    "2026-07-17\t제헌절\n"
+    "2026-08-15\t광복절\n"
+    "2026-08-17\t대체공휴일(광복절)\n"
+    "2026-09-24\t추석 전날\n"
+    "2026-09-25\t추석\n"
+    "2026-09-26\t추석 다음 날\n"
+    "2026-10-03\t개천절\n"
+    "2026-10-05\t대체공휴일(개천절)\n"
+    "2026-10-09\t한글날\n"
+    "2026-12-25\t기독탄신일\n";
+
+TEST(HolidaysTextTest, ListsThePublishedHolidaysOfAYear) {
+    const HolidayCalendar calendar;
+    EXPECT_EQ(HolidaysText(calendar, 2025), kHolidays2025);
+    EXPECT_EQ(HolidaysText(calendar, 2026), kHolidays2026);
+}
+
+// The user's days of the year join the list by date, after the public
+// holidays of their day; those of other years stay out.
+TEST(HolidaysTextTest, ListsTheUsersOwnDaysAmongThem) {
+    const std::vector<Holiday> userDays{
+        {DayNumberFromCivil(2026, 12, 24), "회사 휴무"},
+        {DayNumberFromCivil(2026, 6, 3), "창립기념일"},
+        {DayNumberFromCivil(2025, 12, 31), "종무식"},
+        {DayNumberFromCivil(2027, 1, 1), "시무식"},
+    };
+    std::string expected(kHolidays2026);
+    const auto insertAfter = [&](std::string_view line, std::string_view added) {
+        expected.insert(expected.find(line) + line.size(), added);
+    };
+    insertAfter("2026-06-03\t전국동시지방선거\n", "2026-06-03\t창립기념일\n");
+    insertAfter("2026-10-09\t한글날\n", "2026-12-24\t회사 휴무\n");
+    EXPECT_EQ(HolidaysText(HolidayCalendar(userDays), 2026), expected);
+}
+
+TEST(HolidaysTextTest, YearWithoutHolidaysListsNothing) {
+    EXPECT_EQ(HolidaysText(HolidayCalendar(), 1900), "");
+    EXPECT_EQ(HolidaysText(HolidayCalendar({{DayNumberFromCivil(1900, 5, 1), "휴무"}}), 1900),
+              "1900-05-01\t휴무\n");
 }
 
 }  // namespace

@@ -8,12 +8,14 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
 #include <QRawFont>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTextLayout>
@@ -23,6 +25,7 @@
 
 #include "HangGuard.h"
 #include "cli/CommandLine.h"
+#include "korean/Holidays.h"
 #include "ui/Unit1.h"
 #include "widgets/DisplayCheck.h"
 #include "widgets/TApplication.h"
@@ -82,9 +85,11 @@ QStringList FacesOf(const QString& text, const QFont& font) {
     return faces;
 }
 
-// Runs the built program with `environment` only (PATH and HOME added) in
-// an empty directory with core dumps allowed as far as the hard limit lets;
-// waits for it to end.
+// Runs the built program with `environment` only (PATH and HOME added, and
+// XDG_CONFIG_HOME an empty folder of its own unless `environment` names
+// one, so that no holiday file of the machine's user is read) in an empty
+// directory with core dumps allowed as far as the hard limit lets; waits
+// for it to end.
 // `outputFile`, when given, takes the standard output in place of a pipe.
 struct Run {
     int Status = -1;
@@ -97,11 +102,15 @@ struct Run {
 Run RunProgram(const QStringList& arguments, const QStringList& environment,
                const QString& outputFile = QString()) {
     QTemporaryDir directory;
+    QTemporaryDir config;
     QProcess program;
     program.setWorkingDirectory(directory.path());
     if (!outputFile.isEmpty()) program.setStandardOutputFile(outputFile);
     QStringList variables = environment;
     variables << "PATH=" + qEnvironmentVariable("PATH") << "HOME=" + QDir::homePath();
+    if (variables.filter(QRegularExpression("^XDG_CONFIG_HOME=")).isEmpty()) {
+        variables << "XDG_CONFIG_HOME=" + config.path();
+    }
     program.setEnvironment(variables);
     program.setChildProcessModifier([] {
         rlimit limit{};
@@ -294,6 +303,13 @@ class StartUpTest : public QObject {
         misused("QtOptionWithoutItsValue", {"-style"}, "weekcal: option '-style' needs a value\n");
         misused("ControlCharacters", {"\x1b]0;title\x07"},
                 "weekcal: unexpected argument '\\x1b]0;title\\x07'\n");
+        refused("HolidaysYear99", {"--holidays", "99"},
+                "weekcal: cannot show year 99: years below 100 are read as two-digit years; "
+                "weekcal shows years 100 to 9999\n");
+        misused("HolidaysNotANumber", {"--holidays=abc"},
+                "weekcal: invalid year 'abc': write it in digits, as in --holidays 2026\n");
+        misused("HolidaysWithToday", {"--holidays", "2026", "--today"},
+                "weekcal: give only one of --holidays, --date and --today\n");
         // A good date still needs a display.
         QTest::newRow("GoodDate") << QStringList{"--date", "2026-08-30"} << none << noDisplay << 1;
     }
@@ -313,12 +329,45 @@ class StartUpTest : public QObject {
     // Text that cannot be written is an error, as in GNU programs: one line
     // on standard error and status 1.
     void unwrittenAnswerEndsWithStatusOne() {
-        for (const char* option : {"--help", "--version"}) {
-            const Run run = RunProgram({option}, {}, QStringLiteral("/dev/full"));
+        for (const QStringList& arguments :
+             {QStringList{"--help"}, QStringList{"--version"}, QStringList{"--holidays", "2026"}}) {
+            const Run run = RunProgram(arguments, {}, QStringLiteral("/dev/full"));
             QCOMPARE(run.Exit, QProcess::NormalExit);
             QCOMPARE(run.Error, QByteArray("weekcal: write error: No space left on device\n"));
             QCOMPARE(run.Status, 1);
         }
+    }
+
+    // "--holidays YEAR" is answered without a display, with the user's own
+    // days from holidays.tsv in XDG_CONFIG_HOME among the public holidays;
+    // a bad line of the file gets one line on standard error, and the rest
+    // of the file still counts.
+    void holidaysNeedNoDisplayAndReadTheUsersFile() {
+        QTemporaryDir config;
+        QVERIFY(QDir(config.path()).mkpath("weekcal"));
+        const QString path = config.path() + "/weekcal/holidays.tsv";
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("# 회사\n2026-12-24\t회사 휴무\n2026-02-30\t없는 날\n");
+        file.close();
+        const Run run = RunProgram({"--holidays", "2026"}, {"XDG_CONFIG_HOME=" + config.path()});
+        QCOMPARE(run.Exit, QProcess::NormalExit);
+        QCOMPARE(run.Error, "weekcal: " + path.toUtf8() +
+                                ":3: invalid date '2026-02-30': February 2026 has 28 days\n");
+        QVERIFY2(run.Output.contains("\n2026-10-09\t한글날\n2026-12-24\t회사 휴무\n"),
+                 run.Output.constData());
+        const std::vector<Holiday> userDays{{DayNumberFromCivil(2026, 12, 24), "회사 휴무"}};
+        QCOMPARE(run.Output,
+                 QByteArray::fromStdString(HolidaysText(HolidayCalendar(userDays), 2026)));
+        QCOMPARE(run.Status, 0);
+        QCOMPARE(run.FilesLeft, QStringList());
+
+        // Without the file: the public holidays alone, and not a word about it.
+        QTemporaryDir empty;
+        const Run plain = RunProgram({"--holidays=2026"}, {"XDG_CONFIG_HOME=" + empty.path()});
+        QCOMPARE(plain.Error, QByteArray());
+        QCOMPARE(plain.Output, QByteArray::fromStdString(HolidaysText(HolidayCalendar(), 2026)));
+        QCOMPARE(plain.Status, 0);
     }
 
     // DISPLAY names a display that is not there (here an X socket path in

@@ -1,0 +1,247 @@
+// Fuzz target for the reader of the user's holiday file: any bytes as the
+// file's content. What the reader makes of them is checked against an
+// independent reading of the lines; anything else aborts:
+// - content is refused whole, in one line "weekcal: FILE: reason\n" and
+//   with no days, exactly when it holds a NUL byte or is not well-formed
+//   UTF-8 (by the table of well-formed byte sequences of the Unicode
+//   standard), and the line number it names lies within the content;
+// - otherwise every line that is neither blank nor a comment gives either
+//   one error line "weekcal: FILE:LINE: reason\n", its own number and no
+//   control character, or the next day, in the file's order;
+// - a day's date is the one its line writes (read here digit by digit and
+//   counted by std::chrono), in years 100 to 9999, and its name is the
+//   rest of the line without the blanks around it: well-formed UTF-8 of 1
+//   to 100 characters, none of them a control character.
+//
+// Input layout: the whole input is the content.
+
+#include <algorithm>
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "korean/UserHolidays.h"
+#include "runtime/DateTime.h"
+
+namespace {
+
+constexpr std::string_view kFile = "/home/u/.config/weekcal/holidays.tsv";
+
+[[noreturn]] void Fail(const char* what, std::string_view content) {
+    std::fprintf(stderr, "%s\n  content (%zu bytes): [%.*s]\n", what, content.size(),
+                 static_cast<int>(content.size()), content.data());
+    std::abort();
+}
+
+// Well-formed UTF-8 by Table 3-7 of the Unicode standard: the ranges each
+// byte of a sequence may take, by its first byte.
+bool WellFormedUtf8(std::string_view text) {
+    struct Range {
+        unsigned char Low, High;
+    };
+    std::size_t i = 0;
+    const auto in = [&](std::size_t k, Range range) {
+        if (i + k >= text.size()) return false;
+        const auto byte = static_cast<unsigned char>(text[i + k]);
+        return byte >= range.Low && byte <= range.High;
+    };
+    constexpr Range kTail{0x80, 0xbf};
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        std::size_t length = 0;
+        if (lead <= 0x7f) {
+            length = 1;
+        } else if (lead >= 0xc2 && lead <= 0xdf) {
+            length = in(1, kTail) ? 2 : 0;
+        } else if (lead == 0xe0) {
+            length = in(1, {0xa0, 0xbf}) && in(2, kTail) ? 3 : 0;
+        } else if ((lead >= 0xe1 && lead <= 0xec) || lead == 0xee || lead == 0xef) {
+            length = in(1, kTail) && in(2, kTail) ? 3 : 0;
+        } else if (lead == 0xed) {
+            length = in(1, {0x80, 0x9f}) && in(2, kTail) ? 3 : 0;
+        } else if (lead == 0xf0) {
+            length = in(1, {0x90, 0xbf}) && in(2, kTail) && in(3, kTail) ? 4 : 0;
+        } else if (lead >= 0xf1 && lead <= 0xf3) {
+            length = in(1, kTail) && in(2, kTail) && in(3, kTail) ? 4 : 0;
+        } else if (lead == 0xf4) {
+            length = in(1, {0x80, 0x8f}) && in(2, kTail) && in(3, kTail) ? 4 : 0;
+        }
+        if (length == 0) return false;
+        i += length;
+    }
+    return true;
+}
+
+// Calls `visit` with each code point of well-formed UTF-8.
+template <typename Visit>
+void ForEachCodePoint(std::string_view text, Visit visit) {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80 ? 1 : lead < 0xe0 ? 2 : lead < 0xf0 ? 3 : 4;
+        char32_t value = length == 1 ? lead : lead & (0x7fu >> length);
+        for (std::size_t k = 1; k < length; ++k) {
+            value = (value << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3fu);
+        }
+        visit(value);
+        i += length;
+    }
+}
+
+std::size_t CodePointCount(std::string_view text) {
+    std::size_t count = 0;
+    ForEachCodePoint(text, [&](char32_t) { ++count; });
+    return count;
+}
+
+bool HasControlCharacter(std::string_view text) {
+    bool found = false;
+    ForEachCodePoint(text,
+                     [&](char32_t c) { found = found || c < 0x20 || (c >= 0x7f && c <= 0x9f); });
+    return found;
+}
+
+// The lines of the content after any byte order mark, without their line
+// ends ("\n", or "\r\n").
+std::vector<std::string_view> LinesOf(std::string_view content) {
+    if (content.starts_with("\xef\xbb\xbf")) content.remove_prefix(3);
+    std::vector<std::string_view> lines;
+    while (!content.empty()) {
+        const std::size_t end = content.find('\n');
+        std::string_view line = content.substr(0, end);
+        if (line.ends_with('\r')) line.remove_suffix(1);
+        lines.push_back(line);
+        content = end == std::string_view::npos ? std::string_view{} : content.substr(end + 1);
+    }
+    return lines;
+}
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+bool Skipped(std::string_view line) {
+    for (const char c : line) {
+        if (!IsBlank(c)) return c == '#';
+    }
+    return true;
+}
+
+// The year, month and day that a date part "digits-digits-digits" writes.
+std::optional<std::chrono::year_month_day> WrittenDate(std::string_view text) {
+    std::int64_t numbers[3] = {};
+    std::size_t count = 0;
+    bool digits = false;
+    for (const char c : text) {
+        if (c >= '0' && c <= '9' && count < 3) {
+            numbers[count] = std::min<std::int64_t>(numbers[count] * 10 + (c - '0'), 32767);
+            digits = true;
+        } else if (c == '-' && digits && count < 2) {
+            ++count;
+            digits = false;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (count != 2 || !digits || numbers[1] > 12 || numbers[2] > 31) return std::nullopt;
+    return std::chrono::year_month_day{std::chrono::year{static_cast<int>(numbers[0])},
+                                       std::chrono::month{static_cast<unsigned>(numbers[1])},
+                                       std::chrono::day{static_cast<unsigned>(numbers[2])}};
+}
+
+std::string_view Trimmed(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+void CheckRefusal(const weekcal::UserHolidays& read, std::string_view content,
+                  std::size_t lineCount) {
+    if (read.Errors.size() != 1 || !read.Days.empty()) Fail("a refusal with more", content);
+    const std::string prefix = "weekcal: " + std::string(kFile) + ": ";
+    std::string_view error = read.Errors.front();
+    if (!error.starts_with(prefix) || !error.ends_with('\n')) Fail("a refusal's form", content);
+    error = error.substr(prefix.size(), error.size() - prefix.size() - 1);
+    if (error == "larger than 1 MiB" && content.size() > weekcal::kMaxUserHolidaysFileSize) return;
+    for (const std::string_view reason :
+         {"not a text file: NUL byte on line ", "not a text file: invalid UTF-8 on line "}) {
+        if (!error.starts_with(reason)) continue;
+        const std::string_view number = error.substr(reason.size());
+        if (number.empty() || number.size() > 7 || number.front() == '0' ||
+            number.find_first_not_of("0123456789") != std::string_view::npos) {
+            Fail("a refusal without a line number", content);
+        }
+        const std::size_t line = std::stoul(std::string(number));
+        if (line > lineCount) Fail("a refusal names a line past the end", content);
+        return;
+    }
+    Fail("a refusal of another form", content);
+}
+
+// The line number of an error line of a bad line; aborts on another form.
+std::size_t LineOfError(std::string_view error, std::string_view content) {
+    static const std::string prefix = "weekcal: " + std::string(kFile) + ":";
+    if (!error.starts_with(prefix) || !error.ends_with('\n')) Fail("an error's form", content);
+    error = error.substr(prefix.size(), error.size() - prefix.size() - 1);
+    const std::size_t colon = error.find(": ");
+    const std::string_view number = error.substr(0, colon);
+    if (colon == std::string_view::npos || number.empty() || number.size() > 7 ||
+        number.front() == '0' || number.find_first_not_of("0123456789") != std::string_view::npos) {
+        Fail("an error without a line number", content);
+    }
+    if (HasControlCharacter(error)) Fail("a control character in an error", content);
+    return std::stoul(std::string(number));
+}
+
+void CheckDay(const weekcal::Holiday& day, std::string_view line, std::string_view content) {
+    const std::size_t tab = line.find('\t');
+    if (tab == std::string_view::npos) Fail("a day from a line without a tab", content);
+    const std::optional<std::chrono::year_month_day> written = WrittenDate(line.substr(0, tab));
+    if (!written || !written->ok()) Fail("a day from a line that writes no date", content);
+    using namespace std::chrono;
+    const sys_days dateZero{std::chrono::year{1899} / December / 30};
+    if ((sys_days{*written} - dateZero).count() != day.Day)
+        Fail("another day than written", content);
+    const weekcal::CivilDate civil = weekcal::CivilFromDayNumber(day.Day);
+    if (civil.Year < 100 || civil.Year > 9999) Fail("a day outside years 100 to 9999", content);
+    if (day.Name != Trimmed(line.substr(tab + 1))) Fail("another name than written", content);
+    if (day.Name.empty() || !WellFormedUtf8(day.Name) || HasControlCharacter(day.Name) ||
+        CodePointCount(day.Name) > 100) {
+        Fail("a name that is empty, not UTF-8, too long or with a control character", content);
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view content(reinterpret_cast<const char*>(data), size);
+    const weekcal::UserHolidays read = weekcal::ReadUserHolidays(content, kFile);
+    const std::vector<std::string_view> lines = LinesOf(content);
+    const bool text = size <= weekcal::kMaxUserHolidaysFileSize &&
+                      content.find('\0') == std::string_view::npos && WellFormedUtf8(content);
+    if (!text) {
+        CheckRefusal(read, content, lines.size());
+        return 0;
+    }
+    std::size_t nextError = 0;
+    std::size_t nextDay = 0;
+    for (std::size_t number = 1; number <= lines.size(); ++number) {
+        const std::string_view line = lines[number - 1];
+        if (Skipped(line)) continue;
+        if (nextError < read.Errors.size() &&
+            LineOfError(read.Errors[nextError], content) == number) {
+            ++nextError;
+            continue;
+        }
+        if (nextDay == read.Days.size()) Fail("a line that gives neither day nor error", content);
+        CheckDay(read.Days[nextDay++], line, content);
+    }
+    if (nextError != read.Errors.size()) Fail("an error of no line, or out of order", content);
+    if (nextDay != read.Days.size()) Fail("a day of no line", content);
+    return 0;
+}

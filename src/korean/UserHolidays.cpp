@@ -1,0 +1,222 @@
+#include "UserHolidays.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <system_error>
+#include <utility>
+
+#include "calendar/IsoDate.h"
+
+namespace weekcal {
+
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xef\xbb\xbf";
+constexpr std::string_view kBlanks = " \t";
+
+// The code point that starts at text[i], moving `i` past it; none when the
+// bytes there are not well-formed UTF-8 (overlong forms, surrogates and
+// values past U+10FFFF included), and then `i` stays.
+std::optional<char32_t> NextCodePoint(std::string_view text, std::size_t& i) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char lead = byte(i);
+    if (lead < 0x80) {
+        ++i;
+        return lead;
+    }
+    std::size_t length = 0;
+    char32_t value = 0;
+    char32_t least = 0;  // the smallest value of this length: below it is overlong
+    if ((lead & 0xe0) == 0xc0) {
+        length = 2, value = lead & 0x1fu, least = 0x80;
+    } else if ((lead & 0xf0) == 0xe0) {
+        length = 3, value = lead & 0x0fu, least = 0x800;
+    } else if ((lead & 0xf8) == 0xf0) {
+        length = 4, value = lead & 0x07u, least = 0x10000;
+    } else {
+        return std::nullopt;
+    }
+    if (text.size() - i < length) return std::nullopt;
+    for (std::size_t k = 1; k < length; ++k) {
+        if ((byte(i + k) & 0xc0) != 0x80) return std::nullopt;
+        value = (value << 6) | (byte(i + k) & 0x3fu);
+    }
+    if (value < least || value > 0x10ffff || (value >= 0xd800 && value <= 0xdfff)) {
+        return std::nullopt;
+    }
+    i += length;
+    return value;
+}
+
+// Where the first byte lies that does not belong to well-formed UTF-8;
+// npos when all do.
+std::size_t FirstInvalidUtf8(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        if (!NextCodePoint(text, i)) return i;
+    }
+    return std::string_view::npos;
+}
+
+// The C0 and C1 control characters and DEL.
+constexpr bool IsControl(char32_t c) {
+    return c < 0x20 || (c >= 0x7f && c <= 0x9f);
+}
+
+// The 1-based number of the line that holds text[offset].
+std::size_t LineOf(std::string_view text, std::size_t offset) {
+    const auto newlines =
+        std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(offset), '\n');
+    return static_cast<std::size_t>(newlines) + 1;
+}
+
+// "U+001B".
+std::string CodePointText(char32_t c) {
+    constexpr std::string_view kHex = "0123456789ABCDEF";
+    std::string text = "U+";
+    const int digits = c > 0xffff ? 6 : 4;
+    for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) {
+        text += kHex[(c >> shift) & 0xfu];
+    }
+    return text;
+}
+
+std::string_view Trimmed(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+
+// Why `name` (trimmed, well-formed UTF-8) cannot be a holiday's name;
+// empty when it can.
+std::string NameError(std::string_view name) {
+    if (name.empty()) return "empty name";
+    std::size_t characters = 0;
+    std::optional<char32_t> control;
+    for (std::size_t i = 0; i < name.size(); ++characters) {
+        const std::optional<char32_t> c = NextCodePoint(name, i);
+        if (!c) return "name is not valid UTF-8";  // only for content not checked before
+        if (!control && IsControl(*c)) control = *c;
+    }
+    if (characters > kMaxHolidayNameLength) {
+        return "name longer than " + std::to_string(kMaxHolidayNameLength) + " characters";
+    }
+    if (control) return "control character " + CodePointText(*control) + " in the name";
+    return {};
+}
+
+// Reads one line (without its line end) into `days`; returns why it is
+// bad, or empty when it is a day, blank or a comment.
+std::string ReadLine(std::string_view line, std::vector<Holiday>& days) {
+    const std::size_t first = line.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos || line[first] == '#') return {};
+    const std::size_t tab = line.find('\t');
+    if (tab == std::string_view::npos) return "expected YYYY-MM-DD, a tab and a name";
+    const IsoDateReading date = ReadIsoDate(line.substr(0, tab));
+    if (!date.Date) return date.Error;
+    const std::string_view name = Trimmed(line.substr(tab + 1));
+    if (std::string error = NameError(name); !error.empty()) return error;
+    days.push_back(
+        {DayNumberFromCivil(date.Date->Year, date.Date->Month, date.Date->Day), std::string(name)});
+    return {};
+}
+
+// The file's name as the error lines show it: control characters as
+// escapes, as Quoted writes them, without the quotes.
+std::string NameInErrors(std::string_view fileName) {
+    const std::string quoted = Quoted(fileName);
+    return quoted.substr(1, quoted.size() - 2);
+}
+
+UserHolidays Refused(std::string_view fileName, const std::string& reason) {
+    return {{}, {"weekcal: " + NameInErrors(fileName) + ": " + reason + "\n"}};
+}
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+std::string ErrnoText(int error) {
+    return error != 0 ? std::generic_category().message(error) : "input/output error";
+}
+
+}  // namespace
+
+UserHolidays ReadUserHolidays(std::string_view content, std::string_view fileName) {
+    if (content.size() > kMaxUserHolidaysFileSize) return Refused(fileName, "larger than 1 MiB");
+    if (const std::size_t nul = content.find('\0'); nul != std::string_view::npos) {
+        return Refused(fileName,
+                       "not a text file: NUL byte on line " + std::to_string(LineOf(content, nul)));
+    }
+    if (const std::size_t bad = FirstInvalidUtf8(content); bad != std::string_view::npos) {
+        return Refused(fileName, "not a text file: invalid UTF-8 on line " +
+                                     std::to_string(LineOf(content, bad)));
+    }
+    UserHolidays result;
+    const std::string name = NameInErrors(fileName);
+    std::string_view rest = content;
+    if (rest.starts_with(kByteOrderMark)) rest.remove_prefix(kByteOrderMark.size());
+    for (std::size_t number = 1; !rest.empty(); ++number) {
+        const std::size_t end = std::min(rest.find('\n'), rest.size());
+        std::string_view line = rest.substr(0, end);
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+        if (line.ends_with('\r')) line.remove_suffix(1);
+        if (const std::string error = ReadLine(line, result.Days); !error.empty()) {
+            result.Errors.push_back("weekcal: " + name + ":" + std::to_string(number) + ": " +
+                                    error + "\n");
+        }
+    }
+    return result;
+}
+
+std::string UserHolidaysPath(const char* xdgConfigHome, const char* home) {
+    const auto absolute = [](const char* path) { return path != nullptr && path[0] == '/'; };
+    const bool xdg = absolute(xdgConfigHome);
+    if (!xdg && !absolute(home)) return {};
+    std::string folder = xdg ? xdgConfigHome : home;
+    while (!folder.empty() && folder.back() == '/') folder.pop_back();
+    if (!xdg) folder += "/.config";
+    return folder + "/weekcal/holidays.tsv";
+}
+
+std::string UserHolidaysPath() {
+    return UserHolidaysPath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+}
+
+FileText ReadFileText(const std::string& path, std::size_t limit) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    if (status.type() == fs::file_type::not_found) return {};
+    if (error) return {true, {}, error.message()};
+    if (fs::is_directory(status)) {
+        return {true, {}, std::make_error_code(std::errc::is_a_directory).message()};
+    }
+    // Not a pipe or a device: opening one could wait, or never end.
+    if (!fs::is_regular_file(status)) return {true, {}, "not a regular file"};
+    errno = 0;
+    const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+    if (!file) return {true, {}, ErrnoText(errno)};
+    std::string content(limit + 1, '\0');
+    errno = 0;
+    content.resize(std::fread(content.data(), 1, content.size(), file.get()));
+    if (std::ferror(file.get())) return {true, {}, ErrnoText(errno)};
+    return {true, std::move(content), {}};
+}
+
+UserHolidays LoadUserHolidays(const std::string& path) {
+    if (path.empty()) return {};
+    const FileText file = ReadFileText(path, kMaxUserHolidaysFileSize);
+    if (!file.Found) return {};
+    if (!file.Error.empty()) return Refused(path, file.Error);
+    return ReadUserHolidays(file.Content, path);
+}
+
+}  // namespace weekcal
