@@ -1,9 +1,11 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "cli/CommandLine.h"
+#include "korean/UserHolidays.h"
 #include "ui/Unit1.h"
 #include "widgets/DisplayCheck.h"
 #include "widgets/TApplication.h"
@@ -28,6 +30,11 @@ int main(int argc, char* argv[]) {
     weekcal::TApplication application(qtArgc, qtArgv.data());
     weekcal::Application->Initialize();
     weekcal::Application->CreateForm(weekcal::Form1);
+    // The user's own days: a bad line or an unreadable file is named on
+    // standard error, and the window opens all the same.
+    weekcal::UserHolidays userDays = weekcal::LoadUserHolidays(weekcal::UserHolidaysPath());
+    for (const std::string& error : userDays.Errors) std::fputs(error.c_str(), stderr);
+    weekcal::Form1->SetUserHolidays(std::move(userDays.Days));
     // "--date" or "--today": the window opens on that week.
     const std::string error = weekcal::OpenOnStartDate(*weekcal::Form1, commandLine);
     if (!error.empty()) {
