@@ -33,8 +33,11 @@ void CheckLines(const QString& fileName, const QString& text) {
         const QString where = fileName + QLatin1Char(':') + QString::number(index + 1);
         if (line.isEmpty() || IsComment(line)) continue;
         if (line.startsWith(QLatin1Char('['))) {
-            if (!line.endsWith(QLatin1Char(']'))) Complain(where, "a section without its ']'");
-            general = line == QLatin1String("[General]");
+            // QSettings reads the section's name up to ']' or the line's end.
+            const bool closed = line.endsWith(QLatin1Char(']'));
+            if (!closed) Complain(where, "a section without its ']'");
+            general =
+                line.mid(1, line.size() - (closed ? 2 : 1)).trimmed() == QLatin1String("General");
             continue;
         }
         const qsizetype equals = line.indexOf(QLatin1Char('='));

@@ -219,6 +219,7 @@ double TStringGrid::ContrastRatio(const QColor& a, const QColor& b) {
 // a background brighter than the luminance 0.18 and at white on any other,
 // and either contrasts with such a background by more than 4.5.
 QColor TStringGrid::ReadableInk(const QColor& ink, const QColor& background) {
+    if (ContrastRatio(ink, background) >= kInkContrast) return ink;
     QColor shade = ink.toHsl();
     const bool darken = RelativeLuminance(background) > 0.18;
     for (int step = 0; step <= 100 && ContrastRatio(shade, background) < kInkContrast; ++step) {

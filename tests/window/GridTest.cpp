@@ -12,6 +12,7 @@
 
 #include "HangGuard.h"
 #include "ui/Unit1.h"
+#include "widgets/Settings.h"
 #include "widgets/TApplication.h"
 
 using namespace weekcal;
@@ -209,6 +210,8 @@ class GridTest : public QObject {
     void cleanup() {
         delete Form1;
         Form1 = nullptr;
+        // Each case starts without the choices an earlier one remembered.
+        QFile::remove(SettingsFileName());
     }
 
     // Each day cell in each state: 'F' the normal colours with the focus
@@ -338,6 +341,108 @@ class GridTest : public QObject {
                          qPrintable(where));
             }
         }
+    }
+
+    // With 휴일 색 표시 on, the numbers of Sundays and holidays are red and
+    // of Saturdays blue, and so are the headings 일 and 토, in the light and
+    // a dark palette; a highlighted cell keeps the highlighted text. With
+    // it off, every cell keeps the text colour. The week of 추석 2026:
+    // Sunday 20, 추석 전날 24, 추석 25, 추석 다음 날 on Saturday 26.
+    void holidayColours_data() {
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<QString>("inks");  // 'R' red, 'B' blue, 'T' text, 'H' highlighted text
+        QTest::newRow("Off") << false << ""
+                             << "TTTTTTT";
+        QTest::newRow("OffDark") << false << "dark"
+                                 << "TTTTTTT";
+        QTest::newRow("On") << true << ""
+                            << "RTTTRRR";
+        QTest::newRow("OnDark") << true << "dark"
+                                << "RTTTRRR";
+        QTest::newRow("OnSelected") << true << "click2 shiftClick6 button"
+                                    << "RHHHHHR";
+        QTest::newRow("OnDarkSelected") << true << "dark click4 shiftClick6 button"
+                                        << "RTTHHHR";
+    }
+    void holidayColours() {
+        QFETCH(bool, shown);
+        QFETCH(QString, steps);
+        QFETCH(QString, inks);
+        TStringGrid* grid = Grid();
+        Form1->ShowSelection({2026, 9, 4, 1}, false);
+        if (shown) Form1->Act_HolidayColours->trigger();
+        QCOMPARE(grid->InksShown(), shown);
+        RunSteps(steps);
+        const QPalette& palette = grid->palette();
+        const QImage image = OnScreen(grid->viewport());
+        const auto check = [&](int col, int row, QChar expected) {
+            const QRect cell = grid->visualRect(grid->model()->index(row, col));
+            const CellLook look = LookOf(image, cell, QColor());
+            const QColor ink = look.Ink.toHsv();
+            const QString where = QStringLiteral("column %1, row %2, ink %3 on %4")
+                                      .arg(col)
+                                      .arg(row)
+                                      .arg(look.Ink.name(), look.Background.name());
+            // A strong colour, with its hue, for red and blue; for the
+            // others, the ink nearer the expected colour than the background.
+            if (expected == QLatin1Char('R') || expected == QLatin1Char('B')) {
+                QVERIFY2(ink.hsvSaturation() > 100, qPrintable(where));
+                const int hue = ink.hsvHue();
+                QVERIFY2(expected == QLatin1Char('R') ? (hue < 20 || hue > 340)
+                                                      : (hue > 200 && hue < 240),
+                         qPrintable(where));
+            } else {
+                const QColor text =
+                    expected == QLatin1Char('H')
+                        ? palette.color(QPalette::HighlightedText)
+                        : palette.color(row == 0 ? QPalette::ButtonText : QPalette::Text);
+                QVERIFY2(Distance(look.Ink, text) < Distance(look.Ink, look.Background),
+                         qPrintable(where));
+                QVERIFY2(ink.hsvSaturation() < 60, qPrintable(where));
+            }
+        };
+        for (int col = 1; col <= 7; ++col) check(col, 1, inks[col - 1]);
+        check(1, 0, shown ? QLatin1Char('R') : QLatin1Char('T'));
+        check(4, 0, QLatin1Char('T'));
+        check(7, 0, shown ? QLatin1Char('B') : QLatin1Char('T'));
+    }
+
+    // An ink is drawn in its own colour where it contrasts enough with the
+    // background, and else in the nearest shade of its hue that contrasts
+    // by 4.5 at least: on light and dark cells, headings and the highlight.
+    void inksKeepTheirContrast() {
+        const QList<QColor> backgrounds{Qt::white,
+                                        QColor(0xef, 0xef, 0xef),
+                                        QColor(30, 30, 30),
+                                        QColor(50, 50, 50),
+                                        QColor(128, 128, 128),
+                                        QColor(40, 90, 160),
+                                        QColor(0x30, 0x8c, 0xc6),
+                                        Qt::black};
+        for (const QColor& wanted : {QColor(0xd3, 0x2f, 0x2f), QColor(0x15, 0x65, 0xc0)}) {
+            for (const QColor& background : backgrounds) {
+                const QColor ink = TStringGrid::ReadableInk(wanted, background);
+                const QString where = wanted.name() + QStringLiteral(" on ") + background.name() +
+                                      QStringLiteral(": ") + ink.name();
+                QVERIFY2(TStringGrid::ContrastRatio(ink, background) >= TStringGrid::kInkContrast,
+                         qPrintable(where));
+                QVERIFY2(std::abs(ink.toHsl().hslHue() - wanted.toHsl().hslHue()) <= 3 ||
+                             ink.toHsl().hslSaturation() == 0 || ink.toHsl().lightness() >= 250 ||
+                             ink.toHsl().lightness() <= 5,
+                         qPrintable(where));
+                if (TStringGrid::ContrastRatio(wanted, background) >= TStringGrid::kInkContrast) {
+                    QVERIFY2(ink == wanted, qPrintable(where));
+                }
+            }
+        }
+        // WCAG's own figures: black on white 21, the same colour 1.
+        QCOMPARE(qRound(TStringGrid::ContrastRatio(Qt::black, Qt::white) * 100), 2100);
+        QCOMPARE(TStringGrid::ContrastRatio(QColor(0x77, 0x77, 0x77), QColor(0x77, 0x77, 0x77)),
+                 1.0);
+        // #767676 on white is the classic threshold grey, 4.54.
+        QCOMPARE(qRound(TStringGrid::ContrastRatio(QColor(0x76, 0x76, 0x76), Qt::white) * 100),
+                 454);
     }
 
     // The frame and the highlight cover the cell and no more: the headings
