@@ -10,47 +10,61 @@
 //   and week into the seven days and their texts, and FullDateText and
 //   WeekSpanText write a day and a week out in Korean; SelectionCounters
 //   steps the three values with their wrap rules and writes their captions;
-//   SelectionOfDate finds the selection whose row shows a date, and
-//   ReadIsoDate reads a date written YYYY-MM-DD.
+//   SelectionOfDate finds the selection whose row shows a date;
+//   ReadIsoDate reads a date written YYYY-MM-DD, and ReadTypedSolarDate a
+//   date as people type it, with its reason in Korean.
+// - korean/ (standard library only): the lunar calendar from its table
+//   (Lunar), the public holidays by the rules of each year with the
+//   irregular days as data (Holidays), the user's own days from their file
+//   (UserHolidays), and KoreanWeek: a shown week's holidays, lunar dates
+//   and colours, and the texts that tell them.
 // - cli/ (standard library only): CommandLine reads the program's
 //   arguments before Qt starts: weekcal's own options (--date, --today,
-//   --help, --version), Qt's options passed on with their values, and the
-//   refusal of anything else; the help and version texts and the exit
-//   statuses.
+//   --holidays, --help, --version), Qt's options passed on with their
+//   values, and the refusal of anything else; the help, version and
+//   holiday texts and the exit statuses.
 // - widgets/ (Qt): TApplication (title, forms, error box, Qt's
 //   translations), TForm (binds the handler names of a form description,
 //   keeps the window on the screen), TEdit (read-only field with an integer
-//   Tag), TButton (click by mouse, Space or Enter), TStringGrid (current cell
-//   kept off the headings, focus frame), DisplayCheck (whether Qt's platform
-//   has a display to open, checked by main.cpp before Qt starts), and
-//   Accessibility (what screen readers are told beyond Qt's own, and the
-//   spoken result of an action).
+//   Tag), TDateField (a date field over a wholly selected suggestion),
+//   TButton (click by mouse, Space or Enter), TStringGrid (current cell kept
+//   off the headings, focus frame, bold, inks kept readable), Settings (the
+//   remembered choices, read defensively), DisplayCheck (whether Qt's
+//   platform has a display to open, checked by main.cpp before Qt starts),
+//   and Accessibility (what screen readers are told beyond Qt's own, and
+//   the spoken result of an action).
 // - ui/: this form, its description Unit1.ui (controls, geometry, tab order,
-//   initial Tag and Text values, handler names, spoken names), the icon
-//   pictures and main.cpp (the command line read by cli/, the display
-//   check, the application, the form and the week it opens on).
+//   initial Tag and Text values, handler names, spoken names), the
+//   go-to-date dialog (GoToDateDialog, GoToDate.ui), the icon pictures and
+//   main.cpp (the command line read by cli/, the display check, the
+//   application, the form, the user's own days and the week it opens on).
 //
 // How a click flows: Qt's clicked() reaches TButton::Click, which runs the
 // button's OnClick through Application->HandleEvent. OnClick is the handler
 // that Unit1.ui names, e.g. Btn_WeekNextClick: it steps Edt_Week's Tag with
 // the week counter, writes the caption into the edit, and shows the week as
 // Button1Click does. Showing the week reads the three Tags, asks WeekOf for
-// the seven days and writes each day's text, and its full date (with
-// "오늘" on today's, which is also drawn bold) as the cell's description
-// for screen readers, into row 1 of StringGrid1; then the handler has a
-// screen reader speak the new caption and the week (WeekSpanText),
-// wherever the focus is (AnnounceResult). An EConvertError from WeekOf
-// leaves the handler before any cell is written or anything is spoken;
-// HandleEvent passes it to the application's error box, and Qt never sees
-// it.
+// the seven days and KoreanWeek for their holidays and lunar dates, and
+// writes each day's text, its full date (with "오늘" on today's, which is
+// also drawn bold), holidays and lunar date as the cell's description for
+// screen readers and as its tooltip, and its colour (shown while 휴일 색
+// 표시 is checked), into row 1 of StringGrid1; then the handler has a
+// screen reader speak the new caption, the week (WeekSpanText) and its
+// holidays, wherever the focus is (AnnounceResult). An EConvertError
+// from WeekOf leaves the handler before any cell is written or anything is
+// spoken; HandleEvent passes it to the application's error box, and Qt
+// never sees it.
 //
-// The two commands are actions of Unit1.ui, on the window (their
-// shortcuts Ctrl+T and Ctrl+G) and on the grid (its context menu); Qt's
-// triggered() runs their OnExecute through HandleEvent in the same way.
-// Both find the selection of a date with SelectionOfDate and show it with
-// ShowSelection; 날짜로 이동 asks for the date with TGoToDateDialog
-// (GoToDate.ui). A timer set to the next local midnight, and every
-// activation of the window, read the clock again and move today's mark.
+// The commands are actions of Unit1.ui: 이번 주 and 날짜로 이동 on the
+// window (their shortcuts Ctrl+T and Ctrl+G) and on the grid (its context
+// menu), 휴일 색 표시 on the grid only; Qt's triggered() runs their
+// OnExecute through HandleEvent in the same way. The first two find the
+// selection of a date with SelectionOfDate and show it with ShowSelection;
+// 날짜로 이동 asks for the date, solar or lunar, with TGoToDateDialog
+// (GoToDate.ui). 휴일 색 표시 shows or hides the grid's inks and
+// remembers the choice (Settings). A timer set to the next local
+// midnight, and every activation of the window, read the clock again and
+// move today's mark.
 
 #include <QEvent>
 #include <QTimer>

@@ -117,15 +117,19 @@ class Wording:
     # active, and when the field has taken the focus by then it adopts it
     # without a word and drops the focus event as a repeat: then only the
     # selected value is spoken; else its label, name, role and value. The
-    # value comes every time.
+    # value comes every time. "{date}" stands for the field's date.
     dialog_field: tuple
+
+    def dialog(self, date):
+        """What the go-to-date dialog speaks when it opens on `date`."""
+        return ["날짜로 이동 dialog", *(said.format(date=date) for said in self.dialog_field)]
 
 
 WORDINGS = {
     43: Wording(button="push button", result_prefix="notification ", table_context=True,
-                row_dates=False, dialog_field=("날짜(D): text", "2026-12-16 selected")),
+                row_dates=False, dialog_field=("날짜(D): text", "{date} selected")),
     48: Wording(button="button", result_prefix="", table_context=False, row_dates=True,
-                dialog_field=("2026-12-16",)),
+                dialog_field=("{date}",)),
 }
 
 
@@ -303,7 +307,10 @@ def walk_commands(session, walk, wording, program):
     """With the program's clock on 16 December 2026 (faketime), started on
     30 August: 이번 주 (Ctrl+T) speaks its result as a step does, and
     날짜로 이동 (Ctrl+G) opens a dialog that speaks its title, its field and
-    the field's value, the current cell's day; Escape closes it."""
+    the field's value, the current cell's day; Escape closes it. A date
+    typed there that does not exist has Enter speak why; one that does
+    opens its week, whose holidays the result names and whose holiday cell
+    speaks its name and lunar date."""
     table = ["주간 달력"] if wording.table_context else []
     start = datetime.date(2026, 8, 30)
     spoken = start_program(session, ["faketime", "2026-12-16 12:00:00", program, "--date",
@@ -313,17 +320,25 @@ def walk_commands(session, walk, wording, program):
     walk.key("Tab", ["연도 read only text", "2026년 selected"])
     walk.key("ctrl+t", [Utterance(wording.result_prefix + "2026년 12월 3주, " +
                                   week_span(2026, 12, 3))])
-    walk.key("ctrl+g", ["날짜로 이동 dialog", *wording.dialog_field])
+    walk.key("ctrl+g", wording.dialog("2026-12-16"))
     walk.key("Escape", ["연도 read only text"])
     # A date that does not exist is refused, and Enter speaks why; the same
     # date typed right opens its week.
-    walk.key("ctrl+g", ["날짜로 이동 dialog", *wording.dialog_field])
+    walk.key("ctrl+g", wording.dialog("2026-12-16"))
     walk.type("2031-02-30", [])
     walk.key("Return", [Utterance(wording.result_prefix + "2031년 2월은 28일까지 있습니다.")])
     walk.key("ctrl+a", [])
     walk.type("2031-2-28", [])
     walk.key("Return", [Utterance(wording.result_prefix + "2031년 2월 5주, " +
-                                  week_span(2031, 2, 5))])
+                                  week_span(2031, 2, 5) + ", 3월 1일 3ㆍ1절")])
+    # The week of 추석: the result names its holidays, and a holiday's cell
+    # speaks its name and its lunar date.
+    walk.key("ctrl+g", wording.dialog("2031-02-28"))
+    walk.type("2026-09-25", [])
+    walk.key("Return", [Utterance(wording.result_prefix + "2026년 9월 4주, " +
+                                  week_span(2026, 9, 4) +
+                                  ", 9월 24일 추석 전날, 25일 추석, 26일 추석 다음 날")])
+    walk.key("shift+Tab", [*table, Utterance("25"), "2026년 9월 25일 금요일, 추석, 음력 8월 15일"])
     walk.key("alt+F4", [])
 
 
