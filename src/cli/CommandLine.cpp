@@ -179,6 +179,25 @@ CommandLine UnexpectedArgument(CommandLine commandLine, std::string_view argumen
     return Misused(std::move(commandLine), text);
 }
 
+// The value of the option `name` ("--date") at arguments[i]: what follows
+// "=" in "--date=VALUE", or the next argument after "--date", moving `i`
+// onto it. None, with `commandLine` failed, when "--date" is the last
+// argument or an option follows it: a value never starts with "-". `needs`
+// says what the option needs, as in "a date, as in --date 2026-08-30".
+std::optional<std::string_view> OptionValue(CommandLine& commandLine,
+                                            std::span<const std::string_view> arguments,
+                                            std::size_t& i, std::string_view name,
+                                            std::string_view needs) {
+    const std::string_view argument = arguments[i];
+    if (argument != name) return argument.substr(std::min(argument.size(), name.size() + 1));
+    if (i + 1 == arguments.size() || arguments[i + 1].starts_with('-')) {
+        commandLine = Misused(std::move(commandLine),
+                              "option '" + std::string(name) + "' needs " + std::string(needs));
+        return std::nullopt;
+    }
+    return arguments[++i];
+}
+
 // Reads "--date", "--date=..." or "--today" at arguments[i], and after a
 // "--date" of its own the date that follows, moving `i` onto it. Returns
 // false when the option is not one of these; a wrong one makes
@@ -204,17 +223,10 @@ bool ReadStartOption(CommandLine& commandLine, std::span<const std::string_view>
         commandLine.OpenOn = CommandLine::Start::Today;
         return true;
     }
-    std::string_view value = argument.substr(std::min(argument.size(), sizeof "--date"));
-    if (argument == "--date") {
-        // A date never starts with "-": what follows is an option.
-        if (i + 1 == arguments.size() || arguments[i + 1].starts_with('-')) {
-            commandLine = Misused(std::move(commandLine),
-                                  "option '--date' needs a date, as in --date 2026-08-30");
-            return true;
-        }
-        value = arguments[++i];
-    }
-    const IsoDateReading date = ReadIsoDate(value);
+    const std::optional<std::string_view> value =
+        OptionValue(commandLine, arguments, i, "--date", "a date, as in --date 2026-08-30");
+    if (!value) return true;
+    const IsoDateReading date = ReadIsoDate(*value);
     if (!date.Date) {
         commandLine = Failed(std::move(commandLine), ErrorLine(date.Error));
         return true;
@@ -248,26 +260,19 @@ bool ReadHolidaysOption(CommandLine& commandLine, std::span<const std::string_vi
         commandLine = Misused(std::move(commandLine), std::string(kOnlyOneChoice));
         return true;
     }
-    std::string_view value = argument.substr(std::min(argument.size(), sizeof "--holidays"));
-    if (argument == "--holidays") {
-        // A year never starts with "-": what follows is an option.
-        if (i + 1 == arguments.size() || arguments[i + 1].starts_with('-')) {
-            commandLine = Misused(std::move(commandLine),
-                                  "option '--holidays' needs a year, as in --holidays 2026");
-            return true;
-        }
-        value = arguments[++i];
-    }
-    const std::optional<std::int64_t> year = YearInDigits(value);
+    const std::optional<std::string_view> value =
+        OptionValue(commandLine, arguments, i, "--holidays", "a year, as in --holidays 2026");
+    if (!value) return true;
+    const std::optional<std::int64_t> year = YearInDigits(*value);
     if (!year) {
-        commandLine = Misused(std::move(commandLine), "invalid year " + Quoted(value) +
+        commandLine = Misused(std::move(commandLine), "invalid year " + Quoted(*value) +
                                                           ": write it in digits, as in "
                                                           "--holidays 2026");
         return true;
     }
     if (const std::string error = YearError(*year); !error.empty()) {
         commandLine = Failed(std::move(commandLine),
-                             ErrorLine("cannot show year " + std::string(value) + ": " + error));
+                             ErrorLine("cannot show year " + std::string(*value) + ": " + error));
         return true;
     }
     commandLine.Do = CommandLine::Action::Holidays;

@@ -19,6 +19,7 @@
 #include <QToolButton>
 #include <QWindow>
 #include <QtTest>
+#include <functional>
 
 #include "HangGuard.h"
 #include "WhileShown.h"
@@ -62,6 +63,19 @@ void SetClock(const CivilDate& today, std::int64_t toMidnight = 3'600'000) {
 
 QTimer* TodayTimer() {
     return Form1->findChild<QTimer*>(QStringLiteral("TodayTimer"));
+}
+
+// Opens 날짜로 이동 by Ctrl+G in the grid and runs `act` on the dialog and
+// its field once the field has the focus.
+void InGoToDate(const std::function<void(QDialog*, QLineEdit*)>& act) {
+    WhileShown<QDialog>(
+        [] { QTest::keyClick(Grid(), Qt::Key_G, Qt::ControlModifier); },
+        [&](QDialog* dialog) {
+            auto* field = dialog->findChild<QLineEdit*>("Edt_Date");
+            QVERIFY(QTest::qWaitFor([&] { return QApplication::focusWidget() == field; },
+                                    kHangGuardMs));
+            act(dialog, field);
+        });
 }
 
 }  // namespace
@@ -271,34 +285,29 @@ class CommandsTest : public QObject {
         QFETCH(QString, typed);
         QFETCH(QString, reason);
         Grid()->setFocus(Qt::TabFocusReason);
-        WhileShown<QDialog>(
-            [] { QTest::keyClick(Grid(), Qt::Key_G, Qt::ControlModifier); },
-            [&](QDialog* dialog) {
-                auto* field = dialog->findChild<QLineEdit*>("Edt_Date");
-                QVERIFY(QTest::qWaitFor([&] { return QApplication::focusWidget() == field; },
-                                        kHangGuardMs));
-                if (how == "click") {
-                    QTest::mouseClick(field, Qt::LeftButton, {}, field->rect().center());
-                } else if (how == "selectAll") {
-                    QTest::keyClick(field, Qt::Key_End);
-                    QVERIFY(!field->hasSelectedText());
-                    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-                }
-                if (how == "paste") {
-                    QGuiApplication::clipboard()->setText(typed);
-                    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
-                } else {
-                    QTest::keyClicks(field, typed);
-                }
-                QCOMPARE(field->text(), typed);
-                auto* ok = dialog->findChild<QDialogButtonBox*>("Box_Buttons")
-                               ->button(QDialogButtonBox::Ok);
-                QCOMPARE(ok->isEnabled(), reason.isEmpty());
-                QCOMPARE(dialog->findChild<QLabel*>("Lbl_Reason")->text(), reason);
-                QCOMPARE(field->accessibleDescription(), reason);
-                QTest::keyClick(field, Qt::Key_Return);
-                QCOMPARE(dialog->isVisible(), !reason.isEmpty());
-            });
+        InGoToDate([&](QDialog* dialog, QLineEdit* field) {
+            if (how == "click") {
+                QTest::mouseClick(field, Qt::LeftButton, {}, field->rect().center());
+            } else if (how == "selectAll") {
+                QTest::keyClick(field, Qt::Key_End);
+                QVERIFY(!field->hasSelectedText());
+                QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+            }
+            if (how == "paste") {
+                QGuiApplication::clipboard()->setText(typed);
+                QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+            } else {
+                QTest::keyClicks(field, typed);
+            }
+            QCOMPARE(field->text(), typed);
+            auto* ok =
+                dialog->findChild<QDialogButtonBox*>("Box_Buttons")->button(QDialogButtonBox::Ok);
+            QCOMPARE(ok->isEnabled(), reason.isEmpty());
+            QCOMPARE(dialog->findChild<QLabel*>("Lbl_Reason")->text(), reason);
+            QCOMPARE(field->accessibleDescription(), reason);
+            QTest::keyClick(field, Qt::Key_Return);
+            QCOMPARE(dialog->isVisible(), !reason.isEmpty());
+        });
         if (reason.isEmpty()) {
             QCOMPARE(Captions(), (QStringList{"2031년", " 2월", "5주"}));
             QCOMPARE(Row(), (QStringList{"23", "24", "25", "26", "27", "28", "01"}));
@@ -343,36 +352,31 @@ class CommandsTest : public QObject {
         QFETCH(QString, reason);
         QFETCH(QStringList, captions);
         QFETCH(int, column);
-        WhileShown<QDialog>(
-            [] { QTest::keyClick(Grid(), Qt::Key_G, Qt::ControlModifier); },
-            [&](QDialog* dialog) {
-                auto* field = dialog->findChild<QLineEdit*>("Edt_Date");
-                auto* leapMonth = dialog->findChild<QCheckBox*>("Chk_Leap");
-                QVERIFY(QTest::qWaitFor([&] { return QApplication::focusWidget() == field; },
-                                        kHangGuardMs));
-                QVERIFY(!leapMonth->isEnabled());
-                auto* lunar = dialog->findChild<QRadioButton*>("Opt_Lunar");
-                QTest::keyClick(field, Qt::Key_L, Qt::AltModifier);
-                // A mnemonic clicks its button a moment later, as a click.
-                QVERIFY(QTest::qWaitFor([&] { return lunar->isChecked(); }, kHangGuardMs));
-                QCOMPARE(field->text(), QStringLiteral("2026-11-08"));  // today, 2026-12-16
-                QVERIFY(leapMonth->isEnabled());
-                if (leap) {
-                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::AltModifier);
-                    QVERIFY(QTest::qWaitFor([&] { return leapMonth->isChecked(); }, kHangGuardMs));
-                }
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::AltModifier);
-                QCOMPARE(QApplication::focusWidget(), field);
-                QTest::keyClicks(field, typed);
-                QCOMPARE(field->text(), typed);
-                QCOMPARE(dialog->findChild<QDialogButtonBox*>("Box_Buttons")
-                             ->button(QDialogButtonBox::Ok)
-                             ->isEnabled(),
-                         reason.isEmpty());
-                QCOMPARE(dialog->findChild<QLabel*>("Lbl_Reason")->text(), reason);
-                QTest::keyClick(field, Qt::Key_Return);
-                QCOMPARE(dialog->isVisible(), !reason.isEmpty());
-            });
+        InGoToDate([&](QDialog* dialog, QLineEdit* field) {
+            auto* leapMonth = dialog->findChild<QCheckBox*>("Chk_Leap");
+            QVERIFY(!leapMonth->isEnabled());
+            auto* lunar = dialog->findChild<QRadioButton*>("Opt_Lunar");
+            QTest::keyClick(field, Qt::Key_L, Qt::AltModifier);
+            // A mnemonic clicks its button a moment later, as a click.
+            QVERIFY(QTest::qWaitFor([&] { return lunar->isChecked(); }, kHangGuardMs));
+            QCOMPARE(field->text(), QStringLiteral("2026-11-08"));  // today, 2026-12-16
+            QVERIFY(leapMonth->isEnabled());
+            if (leap) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::AltModifier);
+                QVERIFY(QTest::qWaitFor([&] { return leapMonth->isChecked(); }, kHangGuardMs));
+            }
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::AltModifier);
+            QCOMPARE(QApplication::focusWidget(), field);
+            QTest::keyClicks(field, typed);
+            QCOMPARE(field->text(), typed);
+            QCOMPARE(dialog->findChild<QDialogButtonBox*>("Box_Buttons")
+                         ->button(QDialogButtonBox::Ok)
+                         ->isEnabled(),
+                     reason.isEmpty());
+            QCOMPARE(dialog->findChild<QLabel*>("Lbl_Reason")->text(), reason);
+            QTest::keyClick(field, Qt::Key_Return);
+            QCOMPARE(dialog->isVisible(), !reason.isEmpty());
+        });
         if (!reason.isEmpty()) {
             QCOMPARE(Captions(), (QStringList{"2008년", "12월", "1주"}));
             return;
@@ -384,27 +388,22 @@ class CommandsTest : public QObject {
     // Back to 양력 (Alt+S), the field's lunar date is written as its solar
     // day, and 윤달 is cleared and unavailable.
     void goToDateBackToSolar() {
-        WhileShown<QDialog>(
-            [] { QTest::keyClick(Grid(), Qt::Key_G, Qt::ControlModifier); },
-            [&](QDialog* dialog) {
-                auto* field = dialog->findChild<QLineEdit*>("Edt_Date");
-                auto* leapMonth = dialog->findChild<QCheckBox*>("Chk_Leap");
-                QVERIFY(QTest::qWaitFor([&] { return QApplication::focusWidget() == field; },
-                                        kHangGuardMs));
-                auto* solar = dialog->findChild<QRadioButton*>("Opt_Solar");
-                QTest::keyClick(field, Qt::Key_L, Qt::AltModifier);
-                QVERIFY(QTest::qWaitFor([&] { return !solar->isChecked(); }, kHangGuardMs));
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::AltModifier);
-                QVERIFY(QTest::qWaitFor([&] { return leapMonth->isChecked(); }, kHangGuardMs));
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::AltModifier);
-                QTest::keyClicks(field, "2025-06-01");
-                QTest::keyClick(field, Qt::Key_S, Qt::AltModifier);
-                QVERIFY(QTest::qWaitFor([&] { return solar->isChecked(); }, kHangGuardMs));
-                QCOMPARE(field->text(), QStringLiteral("2025-07-25"));
-                QVERIFY(!leapMonth->isChecked());
-                QVERIFY(!leapMonth->isEnabled());
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-            });
+        InGoToDate([&](QDialog* dialog, QLineEdit* field) {
+            auto* leapMonth = dialog->findChild<QCheckBox*>("Chk_Leap");
+            auto* solar = dialog->findChild<QRadioButton*>("Opt_Solar");
+            QTest::keyClick(field, Qt::Key_L, Qt::AltModifier);
+            QVERIFY(QTest::qWaitFor([&] { return !solar->isChecked(); }, kHangGuardMs));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::AltModifier);
+            QVERIFY(QTest::qWaitFor([&] { return leapMonth->isChecked(); }, kHangGuardMs));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::AltModifier);
+            QTest::keyClicks(field, "2025-06-01");
+            QTest::keyClick(field, Qt::Key_S, Qt::AltModifier);
+            QVERIFY(QTest::qWaitFor([&] { return solar->isChecked(); }, kHangGuardMs));
+            QCOMPARE(field->text(), QStringLiteral("2025-07-25"));
+            QVERIFY(!leapMonth->isChecked());
+            QVERIFY(!leapMonth->isEnabled());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        });
     }
 
     // The calendar drops down by its button and by Alt+Down, on the
@@ -416,32 +415,26 @@ class CommandsTest : public QObject {
     }
     void goToDateCalendarPopup() {
         QFETCH(bool, byButton);
-        WhileShown<QDialog>(
-            [] { QTest::keyClick(Grid(), Qt::Key_G, Qt::ControlModifier); },
-            [&](QDialog* dialog) {
-                auto* field = dialog->findChild<QLineEdit*>("Edt_Date");
-                QVERIFY(QTest::qWaitFor([&] { return QApplication::focusWidget() == field; },
-                                        kHangGuardMs));
-                QTest::keyClicks(field, "2031-2-28");
-                if (byButton) {
-                    QTest::mouseClick(dialog->findChild<QToolButton*>("Btn_Calendar"),
-                                      Qt::LeftButton);
-                } else {
-                    QTest::keyClick(field, Qt::Key_Down, Qt::AltModifier);
-                }
-                auto* calendar = qobject_cast<QCalendarWidget*>(QApplication::activePopupWidget());
-                QVERIFY(calendar);
-                QCOMPARE(calendar->selectedDate(), QDate(2031, 2, 28));
-                QCOMPARE(calendar->firstDayOfWeek(), Qt::Sunday);
-                QCOMPARE(calendar->minimumDate(), QDate(100, 1, 1));
-                QCOMPARE(calendar->maximumDate(), QDate(9999, 12, 31));
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-                QVERIFY(!calendar->isVisible());
-                QCOMPARE(field->text(), QStringLiteral("2031-03-01"));
-                QCOMPARE(QApplication::focusWidget(), field);
-                QTest::keyClick(field, Qt::Key_Return);
-            });
+        InGoToDate([&](QDialog* dialog, QLineEdit* field) {
+            QTest::keyClicks(field, "2031-2-28");
+            if (byButton) {
+                QTest::mouseClick(dialog->findChild<QToolButton*>("Btn_Calendar"), Qt::LeftButton);
+            } else {
+                QTest::keyClick(field, Qt::Key_Down, Qt::AltModifier);
+            }
+            auto* calendar = qobject_cast<QCalendarWidget*>(QApplication::activePopupWidget());
+            QVERIFY(calendar);
+            QCOMPARE(calendar->selectedDate(), QDate(2031, 2, 28));
+            QCOMPARE(calendar->firstDayOfWeek(), Qt::Sunday);
+            QCOMPARE(calendar->minimumDate(), QDate(100, 1, 1));
+            QCOMPARE(calendar->maximumDate(), QDate(9999, 12, 31));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QVERIFY(!calendar->isVisible());
+            QCOMPARE(field->text(), QStringLiteral("2031-03-01"));
+            QCOMPARE(QApplication::focusWidget(), field);
+            QTest::keyClick(field, Qt::Key_Return);
+        });
         QCOMPARE(Captions(), (QStringList{"2031년", " 3월", "1주"}));
         QCOMPARE(Grid()->currentColumn(), 7);
     }
