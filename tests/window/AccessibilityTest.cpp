@@ -377,6 +377,35 @@ class AccessibilityTest : public QObject {
         QCOMPARE(Announced(), expected);
     }
 
+    // In 날짜로 이동, Enter on a text that is no date announces why, once,
+    // and the dialog stays open; the reason is also the field's
+    // description, which a screen reader reads with the field.
+    void goToDateAnnouncesWhyATextIsRefused() {
+        auto* grid = Find<TStringGrid>("StringGrid1");
+        WhileShown<QDialog>(
+            [&] { QTest::keyClick(grid, Qt::Key_G, Qt::ControlModifier); },
+            [](QDialog* dialog) {
+                auto* field = dialog->findChild<QLineEdit*>("Edt_Date");
+                field->setFocus(Qt::OtherFocusReason);
+                field->setText("2031-02-30");
+                told.clear();
+                QTest::keyClick(field, Qt::Key_Return);
+                QVERIFY(dialog->isVisible());
+                QCOMPARE(Announced(), QStringList{"2031년 2월은 28일까지 있습니다."});
+                QCOMPARE(
+                    QAccessible::queryAccessibleInterface(field)->text(QAccessible::Description),
+                    QStringLiteral("2031년 2월은 28일까지 있습니다."));
+                // A date that shows is no news before it is taken.
+                field->setText("2031-02-28");
+                told.clear();
+                QCOMPARE(Announced(), QStringList());
+                QCOMPARE(
+                    QAccessible::queryAccessibleInterface(field)->text(QAccessible::Description),
+                    QString());
+                QTest::keyClick(field, Qt::Key_Escape);
+            });
+    }
+
     // A step that ends in the error box announces nothing: the box is what
     // a screen reader speaks.
     void aStepIntoTheErrorBoxAnnouncesNothing() {
