@@ -24,7 +24,19 @@ void TDateField::keyPressEvent(QKeyEvent* event) {
         emit CalendarRequested();
         return;
     }
-    QLineEdit::keyPressEvent(event);
+    // A key that types, pastes, cuts or deletes over the selection replaces
+    // the selected text; a screen reader hears of the new text, and the
+    // selection's end is no news (Orca 48 would say "Text unselected").
+    const bool typed = !event->text().isEmpty() && event->text().front().isPrint();
+    const bool replaces =
+        hasSelectedText() &&
+        (typed || event->matches(QKeySequence::Paste) || event->matches(QKeySequence::Cut) ||
+         event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete);
+    if (replaces) {
+        WithoutSelectionEvents([&] { QLineEdit::keyPressEvent(event); });
+    } else {
+        QLineEdit::keyPressEvent(event);
+    }
 }
 
 void TDateField::mouseReleaseEvent(QMouseEvent* event) {

@@ -10,7 +10,8 @@ namespace weekcal {
 // selects the whole suggestion instead of placing the cursor in it, as an
 // address bar does. Once the text has been edited, a click places the
 // cursor as usual. Alt+Down and F4, the keys of a drop-down, ask for the
-// calendar (CalendarRequested). What the text means is its reader's
+// calendar (CalendarRequested). Screen readers hear of the selection that
+// typing over it ends only as the text that replaces it. What the text means is its reader's
 // business: the field knows no dates.
 class TDateField : public QLineEdit {
     Q_OBJECT

@@ -12,6 +12,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QtTest>
+#include <algorithm>
 #include <chrono>
 #include <vector>
 
@@ -402,6 +403,34 @@ class AccessibilityTest : public QObject {
                 QCOMPARE(
                     QAccessible::queryAccessibleInterface(field)->text(QAccessible::Description),
                     QString());
+                QTest::keyClick(field, Qt::Key_Escape);
+            });
+    }
+
+    // Typing over the field's selected suggestion tells the new text and
+    // not the selection's end; selecting by keys is still told.
+    void typingOverTheSuggestionTellsNoSelectionChange() {
+        auto* grid = Find<TStringGrid>("StringGrid1");
+        WhileShown<QDialog>(
+            [&] { QTest::keyClick(grid, Qt::Key_G, Qt::ControlModifier); },
+            [](QDialog* dialog) {
+                auto* field = dialog->findChild<QLineEdit*>("Edt_Date");
+                QVERIFY(QTest::qWaitFor([&] { return QApplication::focusWidget() == field; },
+                                        kHangGuardMs));
+                QVERIFY(field->hasSelectedText());
+                const auto told_ = [field](QAccessible::Event type) {
+                    return std::count_if(told.begin(), told.end(), [&](const Told& event) {
+                        return event.Object == field && event.Type == type;
+                    });
+                };
+                told.clear();
+                QTest::keyClick(field, Qt::Key_2);
+                QCOMPARE(field->text(), QStringLiteral("2"));
+                QCOMPARE(told_(QAccessible::TextSelectionChanged), 0);
+                QVERIFY(told_(QAccessible::TextInserted) + told_(QAccessible::TextUpdated) > 0);
+                told.clear();
+                QTest::keyClick(field, Qt::Key_Left, Qt::ShiftModifier);
+                QCOMPARE(told_(QAccessible::TextSelectionChanged), 1);
                 QTest::keyClick(field, Qt::Key_Escape);
             });
     }
