@@ -192,7 +192,11 @@ class Walk:
     def __init__(self, session):
         self.session = session
         self.transcript = []  # (action, utterances after it), for the report
-
+        # Whether the steps now taken type over selected text. Orca 48 tells
+        # that a selection went ("Text unselected") when typing replaced it,
+        # at a moment of its own: with the key, or one or two steps later.
+        self.replacing = False
+        self.replacing_steps = set()  # indices into transcript
     def step(self, action, command, expected, absent=()):
         before = len(self.session.utterances())
         subprocess.run(command, check=True)
@@ -206,6 +210,8 @@ class Walk:
         try:
             wait_until(f"{expected} after {action}", has_all)
         finally:
+            if self.replacing:
+                self.replacing_steps.add(len(self.transcript))
             self.transcript.append((action, spoken()))
         bad = [said for said in spoken() for phrase in absent if phrase in said]
         if bad:
@@ -323,7 +329,9 @@ def walk_commands(session, walk, wording, program):
     walk.key("ctrl+g", wording.dialog("2026-12-16"))
     walk.key("Escape", ["연도 read only text"])
     # A date that does not exist is refused, and Enter speaks why; the same
-    # date typed right opens its week.
+    # date typed right opens its week. Each date is typed over the field's
+    # selected text.
+    walk.replacing = True
     walk.key("ctrl+g", wording.dialog("2026-12-16"))
     walk.type("2031-02-30", [])
     walk.key("Return", [Utterance(wording.result_prefix + "2031년 2월은 28일까지 있습니다.")])
@@ -338,6 +346,7 @@ def walk_commands(session, walk, wording, program):
     walk.key("Return", [Utterance(wording.result_prefix + "2026년 9월 4주, " +
                                   week_span(2026, 9, 4) +
                                   ", 9월 24일 추석 전날, 25일 추석, 26일 추석 다음 날")])
+    walk.replacing = False
     walk.key("shift+Tab", [*table, Utterance("25"), "2026년 9월 25일 금요일, 추석, 음력 8월 15일"])
     walk.key("alt+F4", [])
 
@@ -355,12 +364,16 @@ def walk_error(session, walk, wording, program_at_year):
              absent=["notification", "토요일까지"])
 
 
-def check_transcript(utterances):
-    """What must never be spoken in the whole run."""
+def check_transcript(utterances, walk):
+    """What must never be spoken in the whole run; a selection's end, in
+    no step but those that type over a selection."""
     problems = []
+    for index, (action, spoken) in enumerate(walk.transcript):
+        if index in walk.replacing_steps:
+            continue
+        problems += [f"selection noise after {action}: {said!r}"
+                     for said in spoken if "unselected" in said]
     for said in utterances:
-        if "unselected" in said:
-            problems.append(f"selection noise: {said!r}")
         if re.search(r"\d+ (column|row) header", said):
             problems.append(f"header spoken as a number: {said!r}")
         if re.fullmatch(r"(2008|12|[1-5]) selected\.?", said):
@@ -403,7 +416,7 @@ def main():
             walk_error(session, walk, wording, program_at_year)
         finally:
             walk.report()
-        check_transcript(session.all_utterances())
+        check_transcript(session.all_utterances(), walk)
         print("Orca spoke every expected result")
     except AssertionError as error:
         session.dump()
