@@ -1,5 +1,6 @@
 #include "ui/GoToDateDialog.h"
 
+#include <QApplication>
 #include <QPushButton>
 #include <QSignalBlocker>
 
@@ -45,6 +46,9 @@ TGoToDateDialog::TGoToDateDialog(QWidget* parent, const CivilDate& start)
     connect(Edt_Date, &QLineEdit::returnPressed, this, &TGoToDateDialog::SayWhyNoDate);
     connect(Opt_Lunar, &QRadioButton::toggled, this, &TGoToDateDialog::CalendarChanged);
     connect(Chk_Leap, &QCheckBox::toggled, this, &TGoToDateDialog::ReadField);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget*) {
+        if (old == Edt_Date) DescribeField();
+    });
 
     Edt_Date->Suggest(QString::fromStdString(IsoDateText(start)));
     // Room for the longest reason, so that the dialog keeps its size.
@@ -86,7 +90,11 @@ void TGoToDateDialog::ReadField() {
     const QString reason = QString::fromStdString(reading_.Reason);
     Box_Buttons->button(QDialogButtonBox::Ok)->setEnabled(reading_.Date.has_value());
     Lbl_Reason->setText(reason);
-    Edt_Date->setAccessibleDescription(reason);
+    if (!Edt_Date->hasFocus()) DescribeField();
+}
+
+void TGoToDateDialog::DescribeField() {
+    Edt_Date->setAccessibleDescription(QString::fromStdString(reading_.Reason));
 }
 
 void TGoToDateDialog::CalendarChanged() {

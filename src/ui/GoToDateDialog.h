@@ -45,6 +45,11 @@ class TGoToDateDialog : public QDialog, public Ui::TGoToDateDialog {
   private:
     // Reads the field, makes OK available or not and shows the reason.
     void ReadField();
+    // Makes the reason the field's description, which a screen reader
+    // reads when the field takes the focus. While the field has the focus
+    // its description stays: Orca 48 would speak each change, and Enter
+    // speaks the reason anyway (SayWhyNoDate).
+    void DescribeField();
     // 양력 or 음력 chosen: the field's day, if it has one, in that calendar.
     void CalendarChanged();
     // Writes `date` into the field as a suggestion, in the chosen calendar;

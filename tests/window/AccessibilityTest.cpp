@@ -379,31 +379,39 @@ class AccessibilityTest : public QObject {
     }
 
     // In 날짜로 이동, Enter on a text that is no date announces why, once,
-    // and the dialog stays open; the reason is also the field's
-    // description, which a screen reader reads with the field.
+    // and the dialog stays open. The reason becomes the field's
+    // description, which a screen reader reads with the field, once the
+    // focus has left it: while the field has the focus its description
+    // does not change, so that the reason is not spoken twice.
     void goToDateAnnouncesWhyATextIsRefused() {
         auto* grid = Find<TStringGrid>("StringGrid1");
         WhileShown<QDialog>(
             [&] { QTest::keyClick(grid, Qt::Key_G, Qt::ControlModifier); },
             [](QDialog* dialog) {
                 auto* field = dialog->findChild<QLineEdit*>("Edt_Date");
-                field->setFocus(Qt::OtherFocusReason);
-                field->setText("2031-02-30");
+                QVERIFY(QTest::qWaitFor([&] { return QApplication::focusWidget() == field; },
+                                        kHangGuardMs));
+                const auto description = [field] {
+                    return QAccessible::queryAccessibleInterface(field)->text(
+                        QAccessible::Description);
+                };
                 told.clear();
+                QTest::keyClicks(field, "2031-02-30");
                 QTest::keyClick(field, Qt::Key_Return);
                 QVERIFY(dialog->isVisible());
                 QCOMPARE(Announced(), QStringList{"2031년 2월은 28일까지 있습니다."});
-                QCOMPARE(
-                    QAccessible::queryAccessibleInterface(field)->text(QAccessible::Description),
-                    QStringLiteral("2031년 2월은 28일까지 있습니다."));
+                QCOMPARE(description(), QString());
+                for (const Told& event : told) {
+                    QVERIFY(event.Object != field || event.Type != QAccessible::DescriptionChanged);
+                }
+                QTest::keyClick(field, Qt::Key_Tab);
+                QCOMPARE(description(), QStringLiteral("2031년 2월은 28일까지 있습니다."));
                 // A date that shows is no news before it is taken.
-                field->setText("2031-02-28");
                 told.clear();
+                field->setText("2031-02-28");
                 QCOMPARE(Announced(), QStringList());
-                QCOMPARE(
-                    QAccessible::queryAccessibleInterface(field)->text(QAccessible::Description),
-                    QString());
-                QTest::keyClick(field, Qt::Key_Escape);
+                QCOMPARE(description(), QString());
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
             });
     }
 

@@ -307,6 +307,13 @@ class CommandsTest : public QObject {
                 dialog->findChild<QDialogButtonBox*>("Box_Buttons")->button(QDialogButtonBox::Ok);
             QCOMPARE(ok->isEnabled(), reason.isEmpty());
             QCOMPARE(dialog->findChild<QLabel*>("Lbl_Reason")->text(), reason);
+            // The reason is the field's description once the focus has
+            // left it, and still when it comes back.
+            QTest::keyClick(field, Qt::Key_Tab);
+            QVERIFY(!field->hasFocus());
+            QCOMPARE(field->accessibleDescription(), reason);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+            QCOMPARE(QApplication::focusWidget(), field);
             QCOMPARE(field->accessibleDescription(), reason);
             QTest::keyClick(field, Qt::Key_Return);
             QCOMPARE(dialog->isVisible(), !reason.isEmpty());
