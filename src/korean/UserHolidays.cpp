@@ -1,19 +1,15 @@
 #include "UserHolidays.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <memory>
 #include <optional>
-#include <system_error>
-#include <utility>
 
 #include "calendar/IsoDate.h"
+#include "runtime/FileText.h"
 
 namespace weekcal {
 
@@ -139,14 +135,6 @@ UserHolidays Refused(std::string_view fileName, const std::string& reason) {
     return {{}, {"weekcal: " + NameInErrors(fileName) + ": " + reason + "\n"}};
 }
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
-std::string ErrnoText(int error) {
-    return error != 0 ? std::generic_category().message(error) : "input/output error";
-}
-
 }  // namespace
 
 UserHolidays ReadUserHolidays(std::string_view content, std::string_view fileName) {
@@ -188,27 +176,6 @@ std::string UserHolidaysPath(const char* xdgConfigHome, const char* home) {
 
 std::string UserHolidaysPath() {
     return UserHolidaysPath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
-}
-
-FileText ReadFileText(const std::string& path, std::size_t limit) {
-    namespace fs = std::filesystem;
-    std::error_code error;
-    const fs::file_status status = fs::status(path, error);
-    if (status.type() == fs::file_type::not_found) return {};
-    if (error) return {true, {}, error.message()};
-    if (fs::is_directory(status)) {
-        return {true, {}, std::make_error_code(std::errc::is_a_directory).message()};
-    }
-    // Not a pipe or a device: opening one could wait, or never end.
-    if (!fs::is_regular_file(status)) return {true, {}, "not a regular file"};
-    errno = 0;
-    const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-    if (!file) return {true, {}, ErrnoText(errno)};
-    std::string content(limit + 1, '\0');
-    errno = 0;
-    content.resize(std::fread(content.data(), 1, content.size(), file.get()));
-    if (std::ferror(file.get())) return {true, {}, ErrnoText(errno)};
-    return {true, std::move(content), {}};
 }
 
 UserHolidays LoadUserHolidays(const std::string& path) {

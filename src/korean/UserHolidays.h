@@ -13,8 +13,8 @@
 // file written on Windows) and a byte order mark at the start are allowed.
 //
 // Reading is split in two: ReadUserHolidays makes the days of a file's
-// content and touches nothing else, and ReadFileText is the one place that
-// touches the file system.
+// content and touches nothing else, and LoadUserHolidays reads the file
+// with ReadFileText (runtime/FileText.h).
 
 #include <cstddef>
 #include <string>
@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "korean/Holidays.h"
+#include "runtime/FileText.h"
 
 namespace weekcal {
 
@@ -55,15 +56,6 @@ std::string UserHolidaysPath(const char* xdgConfigHome, const char* home);
 
 // The same from this process's environment.
 std::string UserHolidaysPath();
-
-// A file's bytes, read only when it is a regular file and only up to
-// limit + 1 bytes (enough to tell that it is too large).
-struct FileText {
-    bool Found = false;  // false: the file (or a folder on its path) does not exist
-    std::string Content;
-    std::string Error;  // why it could not be read, e.g. "Permission denied"; empty when read
-};
-FileText ReadFileText(const std::string& path, std::size_t limit);
 
 // The days of the file at `path`, as ReadUserHolidays reads them. A
 // missing file, or an empty path, gives no days and no error; a file that

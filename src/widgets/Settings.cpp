@@ -1,9 +1,13 @@
 #include "widgets/Settings.h"
 
-#include <QFile>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QStringList>
+#include <cstddef>
 #include <cstdio>
+#include <string>
+
+#include "runtime/FileText.h"
 
 namespace weekcal {
 
@@ -12,7 +16,7 @@ namespace {
 const QString kHolidayColours = QStringLiteral("HolidayColours");
 
 // A settings file larger than this is no file weekcal wrote.
-constexpr qint64 kMaxSettingsBytes = 1 << 20;
+constexpr std::size_t kMaxSettingsBytes = 1 << 20;
 
 void Complain(const QString& where, const QString& reason) {
     std::fprintf(stderr, "weekcal: %s: %s\n", qUtf8Printable(where), qUtf8Printable(reason));
@@ -56,42 +60,53 @@ void CheckLines(const QString& fileName, const QString& text) {
 }
 
 // Reads the file's text for CheckLines; false, after one line on standard
-// error, when it cannot be read as a settings file.
+// error, when it cannot be read as a settings file. Only a regular file is
+// opened: QSettings would wait for ever on a pipe.
 bool CheckFile(const QString& fileName) {
-    QFile file(fileName);
-    if (!file.exists()) return true;
-    if (!file.open(QIODevice::ReadOnly)) {
-        Complain(fileName, QStringLiteral("cannot be read (") + file.errorString() +
+    const FileText file = ReadFileText(fileName.toStdString(), kMaxSettingsBytes);
+    if (!file.Found) return true;
+    if (!file.Error.empty()) {
+        Complain(fileName, QStringLiteral("cannot be read (") + QString::fromStdString(file.Error) +
                                QStringLiteral("); the defaults are used"));
         return false;
     }
-    if (file.size() > kMaxSettingsBytes) {
+    if (file.Content.size() > kMaxSettingsBytes) {
         Complain(fileName, "larger than 1 MiB; the defaults are used");
         return false;
     }
-    const QByteArray bytes = file.readAll();
-    if (bytes.contains('\0')) {
+    if (file.Content.find('\0') != std::string::npos) {
         Complain(fileName, "not a text file; the defaults are used");
         return false;
     }
-    CheckLines(fileName, QString::fromUtf8(bytes));
+    CheckLines(fileName, QString::fromStdString(file.Content));
     return true;
 }
 
 }  // namespace
 
+// Found without QSettings, which opens the file as it is made.
 QString SettingsFileName() {
-    return QSettings(QStringLiteral("weekcal"), QStringLiteral("weekcal")).fileName();
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/weekcal/weekcal.conf");
 }
 
 bool ReadHolidayColours() {
     if (!CheckFile(SettingsFileName())) return false;
-    const QSettings settings(QStringLiteral("weekcal"), QStringLiteral("weekcal"));
+    const QSettings settings(SettingsFileName(), QSettings::NativeFormat);
     return settings.value(kHolidayColours).toString() == QLatin1String("true");
 }
 
 void WriteHolidayColours(bool shown) {
-    QSettings settings(QStringLiteral("weekcal"), QStringLiteral("weekcal"));
+    // Writing, too, would wait for ever on a file that is no regular file.
+    const QString fileName = SettingsFileName();
+    if (const FileText file = ReadFileText(fileName.toStdString(), 0);
+        file.Found && !file.Error.empty()) {
+        Complain(fileName, QStringLiteral("cannot be written (") +
+                               QString::fromStdString(file.Error) +
+                               QStringLiteral("); the choice holds until weekcal ends"));
+        return;
+    }
+    QSettings settings(fileName, QSettings::NativeFormat);
     settings.setValue(kHolidayColours, shown);
     settings.sync();
     // A format error was the reading's, and named then; the file is

@@ -5,6 +5,7 @@
 // test's settings folder is its own (XDG_CONFIG_HOME, set by the test
 // runner); each case starts from the file it writes there.
 
+#include <sys/stat.h>
 #include <unistd.h>
 #include <QApplication>
 #include <QDir>
@@ -97,7 +98,8 @@ class SettingsTest : public QObject {
         errorBoxes_.clear();
         Application->SetErrorPresenter(
             [this](const QString&, const QString& text) { errorBoxes_ << text; });
-        QFile::remove(folder_);  // a file standing in for the folder
+        QFile::remove(folder_);             // a file standing in for the folder
+        QFile::remove(SettingsFileName());  // a pipe, which removeRecursively leaves
         QDir(folder_).removeRecursively();
     }
 
@@ -187,6 +189,23 @@ class SettingsTest : public QObject {
         QCOMPARE(Open(), QStringLiteral("weekcal: ") + SettingsFileName() + QStringLiteral(": ") +
                              complaint + QLatin1Char('\n'));
         QVERIFY(ColoursHidden());
+    }
+
+    // A settings file that is a pipe is neither opened nor written, which
+    // would wait for ever: the defaults hold, with one line at the start
+    // and one for the choice.
+    void pipeIsNeitherReadNorWritten() {
+        QDir().mkpath(folder_);
+        QVERIFY(mkfifo(QFile::encodeName(SettingsFileName()).constData(), 0600) == 0);
+        QCOMPARE(Open(), QStringLiteral("weekcal: ") + SettingsFileName() +
+                             QStringLiteral(": cannot be read (not a regular file); the "
+                                            "defaults are used\n"));
+        QVERIFY(ColoursHidden());
+        const QString said = StandardErrorOf([] { Form1->Act_HolidayColours->trigger(); });
+        QCOMPARE(said, QStringLiteral("weekcal: ") + SettingsFileName() +
+                           QStringLiteral(": cannot be written (not a regular file); the choice "
+                                          "holds until weekcal ends\n"));
+        QVERIFY(ColoursShown());
     }
 
     // A settings file that cannot be written (here its folder is a file,
