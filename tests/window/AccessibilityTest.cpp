@@ -385,62 +385,51 @@ class AccessibilityTest : public QObject {
     // does not change, so that the reason is not spoken twice.
     void goToDateAnnouncesWhyATextIsRefused() {
         auto* grid = Find<TStringGrid>("StringGrid1");
-        WhileShown<QDialog>(
-            [&] { QTest::keyClick(grid, Qt::Key_G, Qt::ControlModifier); },
-            [](QDialog* dialog) {
-                auto* field = dialog->findChild<QLineEdit*>("Edt_Date");
-                QVERIFY(QTest::qWaitFor([&] { return QApplication::focusWidget() == field; },
-                                        kHangGuardMs));
-                const auto description = [field] {
-                    return QAccessible::queryAccessibleInterface(field)->text(
-                        QAccessible::Description);
-                };
-                told.clear();
-                QTest::keyClicks(field, "2031-02-30");
-                QTest::keyClick(field, Qt::Key_Return);
-                QVERIFY(dialog->isVisible());
-                QCOMPARE(Announced(), QStringList{"2031년 2월은 28일까지 있습니다."});
-                QCOMPARE(description(), QString());
-                for (const Told& event : told) {
-                    QVERIFY(event.Object != field || event.Type != QAccessible::DescriptionChanged);
-                }
-                QTest::keyClick(field, Qt::Key_Tab);
-                QCOMPARE(description(), QStringLiteral("2031년 2월은 28일까지 있습니다."));
-                // A date that shows is no news before it is taken.
-                told.clear();
-                field->setText("2031-02-28");
-                QCOMPARE(Announced(), QStringList());
-                QCOMPARE(description(), QString());
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-            });
+        InGoToDate(grid, [](QDialog* dialog, QLineEdit* field) {
+            const auto description = [field] {
+                return QAccessible::queryAccessibleInterface(field)->text(QAccessible::Description);
+            };
+            told.clear();
+            QTest::keyClicks(field, "2031-02-30");
+            QTest::keyClick(field, Qt::Key_Return);
+            QVERIFY(dialog->isVisible());
+            QCOMPARE(Announced(), QStringList{"2031년 2월은 28일까지 있습니다."});
+            QCOMPARE(description(), QString());
+            for (const Told& event : told) {
+                QVERIFY(event.Object != field || event.Type != QAccessible::DescriptionChanged);
+            }
+            QTest::keyClick(field, Qt::Key_Tab);
+            QCOMPARE(description(), QStringLiteral("2031년 2월은 28일까지 있습니다."));
+            // A date that shows is no news before it is taken.
+            told.clear();
+            field->setText("2031-02-28");
+            QCOMPARE(Announced(), QStringList());
+            QCOMPARE(description(), QString());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        });
     }
 
     // Typing over the field's selected suggestion tells the new text and
     // not the selection's end; selecting by keys is still told.
     void typingOverTheSuggestionTellsNoSelectionChange() {
         auto* grid = Find<TStringGrid>("StringGrid1");
-        WhileShown<QDialog>(
-            [&] { QTest::keyClick(grid, Qt::Key_G, Qt::ControlModifier); },
-            [](QDialog* dialog) {
-                auto* field = dialog->findChild<QLineEdit*>("Edt_Date");
-                QVERIFY(QTest::qWaitFor([&] { return QApplication::focusWidget() == field; },
-                                        kHangGuardMs));
-                QVERIFY(field->hasSelectedText());
-                const auto told_ = [field](QAccessible::Event type) {
-                    return std::count_if(told.begin(), told.end(), [&](const Told& event) {
-                        return event.Object == field && event.Type == type;
-                    });
-                };
-                told.clear();
-                QTest::keyClick(field, Qt::Key_2);
-                QCOMPARE(field->text(), QStringLiteral("2"));
-                QCOMPARE(told_(QAccessible::TextSelectionChanged), 0);
-                QVERIFY(told_(QAccessible::TextInserted) + told_(QAccessible::TextUpdated) > 0);
-                told.clear();
-                QTest::keyClick(field, Qt::Key_Left, Qt::ShiftModifier);
-                QCOMPARE(told_(QAccessible::TextSelectionChanged), 1);
-                QTest::keyClick(field, Qt::Key_Escape);
-            });
+        InGoToDate(grid, [](QDialog*, QLineEdit* field) {
+            QVERIFY(field->hasSelectedText());
+            const auto told_ = [field](QAccessible::Event type) {
+                return std::count_if(told.begin(), told.end(), [&](const Told& event) {
+                    return event.Object == field && event.Type == type;
+                });
+            };
+            told.clear();
+            QTest::keyClick(field, Qt::Key_2);
+            QCOMPARE(field->text(), QStringLiteral("2"));
+            QCOMPARE(told_(QAccessible::TextSelectionChanged), 0);
+            QVERIFY(told_(QAccessible::TextInserted) + told_(QAccessible::TextUpdated) > 0);
+            told.clear();
+            QTest::keyClick(field, Qt::Key_Left, Qt::ShiftModifier);
+            QCOMPARE(told_(QAccessible::TextSelectionChanged), 1);
+            QTest::keyClick(field, Qt::Key_Escape);
+        });
     }
 
     // A step that ends in the error box announces nothing: the box is what

@@ -65,19 +65,6 @@ QTimer* TodayTimer() {
     return Form1->findChild<QTimer*>(QStringLiteral("TodayTimer"));
 }
 
-// Opens 날짜로 이동 by Ctrl+G in the grid and runs `act` on the dialog and
-// its field once the field has the focus.
-void InGoToDate(const std::function<void(QDialog*, QLineEdit*)>& act) {
-    WhileShown<QDialog>(
-        [] { QTest::keyClick(Grid(), Qt::Key_G, Qt::ControlModifier); },
-        [&](QDialog* dialog) {
-            auto* field = dialog->findChild<QLineEdit*>("Edt_Date");
-            QVERIFY(QTest::qWaitFor([&] { return QApplication::focusWidget() == field; },
-                                    kHangGuardMs));
-            act(dialog, field);
-        });
-}
-
 }  // namespace
 
 class CommandsTest : public QObject {
@@ -288,7 +275,7 @@ class CommandsTest : public QObject {
         QFETCH(QString, typed);
         QFETCH(QString, reason);
         Grid()->setFocus(Qt::TabFocusReason);
-        InGoToDate([&](QDialog* dialog, QLineEdit* field) {
+        InGoToDate(Grid(), [&](QDialog* dialog, QLineEdit* field) {
             if (how == "click") {
                 QTest::mouseClick(field, Qt::LeftButton, {}, field->rect().center());
             } else if (how == "selectAll") {
@@ -362,7 +349,7 @@ class CommandsTest : public QObject {
         QFETCH(QString, reason);
         QFETCH(QStringList, captions);
         QFETCH(int, column);
-        InGoToDate([&](QDialog* dialog, QLineEdit* field) {
+        InGoToDate(Grid(), [&](QDialog* dialog, QLineEdit* field) {
             auto* leapMonth = dialog->findChild<QCheckBox*>("Chk_Leap");
             QVERIFY(!leapMonth->isEnabled());
             auto* lunar = dialog->findChild<QRadioButton*>("Opt_Lunar");
@@ -398,7 +385,7 @@ class CommandsTest : public QObject {
     // Back to 양력 (Alt+S), the field's lunar date is written as its solar
     // day, and 윤달 is cleared and unavailable.
     void goToDateBackToSolar() {
-        InGoToDate([&](QDialog* dialog, QLineEdit* field) {
+        InGoToDate(Grid(), [&](QDialog* dialog, QLineEdit* field) {
             auto* leapMonth = dialog->findChild<QCheckBox*>("Chk_Leap");
             auto* solar = dialog->findChild<QRadioButton*>("Opt_Solar");
             QTest::keyClick(field, Qt::Key_L, Qt::AltModifier);
@@ -425,7 +412,7 @@ class CommandsTest : public QObject {
     }
     void goToDateCalendarPopup() {
         QFETCH(bool, byButton);
-        InGoToDate([&](QDialog* dialog, QLineEdit* field) {
+        InGoToDate(Grid(), [&](QDialog* dialog, QLineEdit* field) {
             QTest::keyClicks(field, "2031-2-28");
             if (byButton) {
                 QTest::mouseClick(dialog->findChild<QToolButton*>("Btn_Calendar"), Qt::LeftButton);

@@ -3,11 +3,15 @@
 // Drives what a command opens and waits in: a modal dialog or a menu.
 
 #include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
 #include <type_traits>
+
+#include "HangGuard.h"
 
 // Runs `act` on the modal dialog or the menu that `open` opens, once it
 // shows and is active; `open` returns when it has closed. Without a window
@@ -40,4 +44,17 @@ void WhileShown(const std::function<void()>& open, const std::function<void(Show
     QTimer::singleShot(0, [&] { tryAct(tryAct); });
     open();
     QVERIFY(acted);
+}
+
+// Opens 날짜로 이동 by Ctrl+G in `opener` and runs `act` on the dialog and
+// its date field once the field has the focus.
+inline void InGoToDate(QWidget* opener, const std::function<void(QDialog*, QLineEdit*)>& act) {
+    WhileShown<QDialog>(
+        [opener] { QTest::keyClick(opener, Qt::Key_G, Qt::ControlModifier); },
+        [&](QDialog* dialog) {
+            auto* field = dialog->findChild<QLineEdit*>("Edt_Date");
+            QVERIFY(QTest::qWaitFor([&] { return QApplication::focusWidget() == field; },
+                                    kHangGuardMs));
+            act(dialog, field);
+        });
 }
