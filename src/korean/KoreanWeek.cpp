@@ -67,6 +67,21 @@ std::string KoreanDayToolTip(DayNumber day, const KoreanDay& korean) {
     return text;
 }
 
+std::string AlmanacLine(const KoreanDay& korean) {
+    if (!korean.Holidays.empty()) {
+        const std::string& name = korean.Holidays.front();
+        constexpr std::string_view kSubstitute = "대체공휴일";
+        return name.starts_with(kSubstitute) ? std::string(kSubstitute) : name;
+    }
+    if (korean.Term) return std::string(SolarTermName(korean.Term->Term));
+    if (!korean.FolkDays.empty()) return korean.FolkDays.front();
+    if (korean.Lunar) {
+        return (korean.Lunar->Leap ? "윤" : "") + std::to_string(korean.Lunar->Month) + "." +
+               std::to_string(korean.Lunar->Day);
+    }
+    return {};
+}
+
 std::string WeekHolidaysText(const WeekDays& days, const KoreanWeekDays& korean) {
     std::string text;
     std::optional<unsigned> month;

@@ -12,6 +12,7 @@
 #include "calendar/WeekRow.h"
 #include "korean/Holidays.h"
 #include "korean/Lunar.h"
+#include "korean/SolarTerms.h"
 
 namespace weekcal {
 
@@ -23,6 +24,8 @@ struct KoreanDay {
     std::vector<std::string> Holidays;  // names, as HolidayCalendar::NamesOf gives them
     std::optional<LunarDate> Lunar;     // none outside the lunar tables
     DayInk Ink = DayInk::Plain;
+    std::optional<SolarTermDay> Term;   // the solar term whose instant falls on the day
+    std::vector<std::string> FolkDays;  // the folk days (잡절): "단오", "초복"
 };
 
 using KoreanWeekDays = std::array<KoreanDay, 7>;  // Sunday to Saturday
@@ -40,6 +43,13 @@ std::string KoreanDayDescription(DayNumber day, DayNumber today, const KoreanDay
 // A day cell's tooltip: the day in full, each holiday name and the lunar
 // date, one to a line.
 std::string KoreanDayToolTip(DayNumber day, const KoreanDay& korean);
+
+// The short line a Korean wall calendar prints under a day's number: the
+// first that the day has of its first holiday (public ones come first;
+// a substitute day "대체공휴일(추석)" reads "대체공휴일"), its solar term's
+// name, its first folk day, and its lunar date as "8.15" ("윤6.1" in a leap
+// month); empty when it has none of these.
+std::string AlmanacLine(const KoreanDay& korean);
 
 // The week's holidays, as they follow the week in a spoken result: each
 // holiday day with its month (left out where it is the previous holiday's

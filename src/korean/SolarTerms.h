@@ -1,0 +1,49 @@
+#pragma once
+
+// The 24 solar terms (24절기) as a Korean almanac (월력요항) prints them:
+// the Korean civil day of each and its time to the minute.
+//
+// They come from a table computed with ERFA from the Sun's apparent
+// longitude (tools/almanac/, SolarTermTable.inc) for the years
+// kFirstTermYear to kLastTermYear; other years have none.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/DateTime.h"
+
+namespace weekcal {
+
+inline constexpr std::int64_t kFirstTermYear = 1912;
+inline constexpr std::int64_t kLastTermYear = 2200;
+
+// The 24 solar terms in the order a solar year holds them, 소한 (285°)
+// first and 동지 (270°) last: term k is the instant the Sun's apparent
+// longitude reaches (285 + 15 k) mod 360 degrees.
+inline constexpr std::size_t kSolarTermCount = 24;
+
+// "소한", "대한", "입춘", ..., "동지"; term: 0 to 23.
+std::string_view SolarTermName(std::size_t term);
+
+struct SolarTermDay {
+    std::size_t Term;  // 0 (소한) to 23 (동지)
+    DayNumber Day;     // the Korean civil day of the instant
+    unsigned Minute;   // its time of day in whole minutes, rounded: 0 to 1439
+
+    friend constexpr bool operator==(const SolarTermDay&, const SolarTermDay&) = default;
+};
+
+// The 24 terms of solar year `year` in time order; empty outside
+// kFirstTermYear to kLastTermYear.
+std::vector<SolarTermDay> SolarTermsOf(std::int64_t year);
+
+// The term whose instant falls on `day`, if any (never two on one day).
+std::optional<SolarTermDay> SolarTermOn(DayNumber day);
+
+// "입춘 05:02".
+std::string SolarTermText(const SolarTermDay& term);
+
+}  // namespace weekcal
