@@ -24,8 +24,8 @@ std::vector<SolarTermDay> SolarTermsOf(std::int64_t /*year*/) {
 
 std::optional<SolarTermDay> SolarTermOn(DayNumber day) {
     const std::vector<SolarTermDay> terms = SolarTermsOf(CivilFromDayNumber(day).Year);
-    const auto found =
-        std::find_if(terms.begin(), terms.end(), [day](const SolarTermDay& t) { return t.Day == day; });
+    const auto found = std::find_if(terms.begin(), terms.end(),
+                                    [day](const SolarTermDay& t) { return t.Day == day; });
     if (found == terms.end()) return std::nullopt;
     return *found;
 }
