@@ -122,8 +122,8 @@ const DayTextCase kDayRows[] = {
      "2025년 7월 25일 금요일\n음력 윤6월 1일"},
     {"HolidayNamedByItsDate", 2026, 1, 1, false, "2026년 1월 1일 목요일, 공휴일, 음력 11월 13일",
      "2026년 1월 1일 목요일\n1월 1일\n음력 11월 13일"},
-    {"PastTheLunarTables", 2051, 1, 1, false, "2051년 1월 1일 일요일, 공휴일",
-     "2051년 1월 1일 일요일\n1월 1일"},
+    {"PastTheLunarTables", 2201, 1, 1, false, "2201년 1월 1일 목요일, 공휴일",
+     "2201년 1월 1일 목요일\n1월 1일"},
     {"BeforeTheLunarTables", 1000, 3, 1, false, "1000년 3월 1일 토요일", "1000년 3월 1일 토요일"},
 };
 
@@ -169,8 +169,8 @@ const LunarTypedCase kLunarTypedRows[] = {
     {"Day30OfAShortMonth", "2031-02-30", false, std::nullopt,
      "음력 2031년 2월은 29일까지 있습니다."},
     {"Month13", "2025-13-01", false, std::nullopt, "음력 13월은 없습니다."},
-    {"PastTheTables", "2051-01-01", false, std::nullopt,
-     "음력 날짜는 1391년 1월 1일부터 2050년 11월 18일까지만 지원합니다."},
+    {"PastTheTables", "2201-01-01", false, std::nullopt,
+     "음력 날짜는 1391년 1월 1일부터 2200년 11월 25일까지만 지원합니다."},
     {"NotADate", "추석", false, std::nullopt, "날짜는 2031-02-28처럼 연-월-일로 적습니다."},
 };
 
@@ -198,7 +198,7 @@ TEST(LunarTextOfTest, ReadsBackAsTheSameDay) {
         ASSERT_TRUE(lunar.has_value());
         EXPECT_EQ(ReadTypedLunarDate(lunar->Text, lunar->Leap).Date, civil) << lunar->Text;
     }
-    EXPECT_FALSE(LunarTextOf({2051, 1, 1}).has_value());
+    EXPECT_FALSE(LunarTextOf({2201, 1, 1}).has_value());
 }
 
 }  // namespace
