@@ -290,14 +290,20 @@ void TStringGrid::SetNotesShown(bool shown) {
     viewport()->update();
 }
 
-QFont TStringGrid::NoteFont() const {
-    QFont note = font();
-    if (note.pointSizeF() > 0) {
-        note.setPointSizeF(note.pointSizeF() * kNoteScale);
-    } else {
-        note.setPixelSize(std::max(1, int(std::lround(note.pixelSize() * kNoteScale))));
+// The note's font is made once for each font of the grid: a paint draws
+// seven notes.
+const QFont& TStringGrid::NoteFont() const {
+    if (noteFontOf_ != font()) {
+        noteFontOf_ = font();
+        noteFont_ = font();
+        if (noteFont_.pointSizeF() > 0) {
+            noteFont_.setPointSizeF(noteFont_.pointSizeF() * kNoteScale);
+        } else {
+            noteFont_.setPixelSize(
+                std::max(1, int(std::lround(noteFont_.pixelSize() * kNoteScale))));
+        }
     }
-    return note;
+    return noteFont_;
 }
 
 int TStringGrid::NotesRowHeight() const {

@@ -101,7 +101,7 @@ class TStringGrid : public QTableWidget {
     bool NotesShown() const { return notesShown_; }
     void SetNotesShown(bool shown);
     // The grid's font, a fifth smaller.
-    QFont NoteFont() const;
+    const QFont& NoteFont() const;
     // The height of a row of cells while notes show: the text's line and
     // the note's line, within the text inset above and below, and never
     // less than DefaultRowHeight.
@@ -147,6 +147,9 @@ class TStringGrid : public QTableWidget {
     int defaultRowHeight_ = 24;
     bool inksShown_ = false;
     bool notesShown_ = false;
+    // NoteFont, and the grid's font it was made from.
+    mutable QFont noteFontOf_;
+    mutable QFont noteFont_;
     // Whether the mouse button now held went down on a cell that is not a
     // heading; a press anywhere else starts no selection.
     bool pressedOnBody_ = false;
