@@ -28,12 +28,12 @@
 //   keeps the window on the screen), TEdit (read-only field with an integer
 //   Tag), TDateField (a date field over a wholly selected suggestion),
 //   TButton (click by mouse, Space or Enter), TStringGrid (current cell kept
-//   off the headings, focus frame, bold, inks kept readable, a smaller
-//   second line of notes), Settings (the
-//   remembered choices, read defensively), DisplayCheck (whether Qt's
-//   platform has a display to open, checked by main.cpp before Qt starts),
-//   and Accessibility (what screen readers are told beyond Qt's own, and
-//   the spoken result of an action).
+//   off the headings, focus frame, bold, inks kept readable, notes: a
+//   smaller second line), Settings (the remembered choices, read
+//   defensively), DisplayCheck (whether Qt's platform has a display to
+//   open, checked by main.cpp before Qt starts), and Accessibility (what
+//   screen readers are told beyond Qt's own, and the spoken result of an
+//   action).
 // - ui/: this form, its description Unit1.ui (controls, geometry, tab order,
 //   initial Tag and Text values, handler names, spoken names), the
 //   go-to-date dialog (GoToDateDialog, GoToDate.ui), the icon pictures and
@@ -66,8 +66,9 @@
 // ShowSelection; 날짜로 이동 asks for the date, solar or lunar, with
 // TGoToDateDialog (GoToDate.ui). 휴일 색 표시 shows or hides the grid's
 // inks, and 음력·절기 표시 its notes (a second, smaller line in each day
-// cell, for which the row grows); each remembers its choice (Settings). A timer set to the next
-// local midnight, and every activation of the window, read the clock again and move today's mark.
+// cell, for which the row grows); each remembers its choice (Settings).
+// A timer set to the next local midnight, and every activation of the
+// window, read the clock again and move today's mark.
 
 #include <QEvent>
 #include <QTimer>

@@ -35,17 +35,19 @@ struct CellColours {
     QColor Text;
 };
 
-// Headings are grey with button text. While the grid has the focus, its
-// current cell keeps the normal colours (its focus frame marks it); every
-// other selected cell, and the current one while the grid is not focused,
-// is highlighted. A valid `ink` takes the text's place on a cell that is
-// not highlighted, as readable as TStringGrid::ReadableInk makes it.
+// Whether a day cell is drawn highlighted: selected, and not the focused
+// grid's current cell.
 bool Highlighted(const QStyleOptionViewItem& cell) {
     const bool focusedCurrent = (cell.state & QStyle::State_HasFocus) != 0;
     const bool selected = (cell.state & QStyle::State_Selected) != 0;
     return selected && !focusedCurrent;
 }
 
+// Headings are grey with button text. While the grid has the focus, its
+// current cell keeps the normal colours (its focus frame marks it); every
+// other selected cell, and the current one while the grid is not focused,
+// is highlighted. A valid `ink` takes the text's place on a cell that is
+// not highlighted, as readable as TStringGrid::ReadableInk makes it.
 CellColours ColoursOf(const QStyleOptionViewItem& cell, bool heading, const QColor& ink) {
     const QPalette& palette = cell.palette;
     const auto inked = [&ink](CellColours colours) {
