@@ -176,10 +176,11 @@ run_pairs "$work/controls-floor" "$pairs" controls plain "$controls" floor plain
 summarize "$work/controls-floor" controls floor
 
 echo
-echo "weekcal with 음력·절기 표시 on (AlmanacLine=true) against off (no settings file),"
+echo "weekcal with 음력·절기 표시 on (AlmanacLine=true) against off (AlmanacLine=false),"
 echo "on the empty row and on the row of --date 2026-09-25. Goal: ratio 1.0 within the noise."
 header
-mkdir -p "$work/config-off" "$work/config-almanac/weekcal"
+mkdir -p "$work/config-off/weekcal" "$work/config-almanac/weekcal"
+printf '[General]\nAlmanacLine=false\n' >"$work/config-off/weekcal/weekcal.conf"
 printf '[General]\nAlmanacLine=true\n' >"$work/config-almanac/weekcal/weekcal.conf"
 run_pairs "$work/almanac" "$pairs" almanac:on almanac-on "$weekcal" almanac:off almanac-off "$weekcal"
 summarize "$work/almanac" almanac:on almanac:off
