@@ -634,7 +634,11 @@ class GridTest : public QObject {
         QVERIFY(grid->item(1, 3)->toolTip().contains(name));
         const QImage image = OnScreen(grid->viewport());
         const QRect cell = grid->visualRect(grid->model()->index(1, 3));
-        QVERIFY(QFontMetrics(grid->NoteFont()).horizontalAdvance(name) > cell.width());
+        const QFontMetrics metrics(grid->NoteFont());
+        QVERIFY(metrics.horizontalAdvance(name) > cell.width());
+        // Five small Hangul fit: a substitute day's line is never cut.
+        QVERIFY(metrics.horizontalAdvance(QStringLiteral("대체공휴일")) <=
+                cell.width() - 2 * TStringGrid::TextInset);
         const QColor background = LookOf(image, cell, QColor()).Background;
         const BandInk ink = InkIn(image, NoteBand(cell), background);
         const qreal ratio = image.devicePixelRatio();
