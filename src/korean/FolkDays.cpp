@@ -26,9 +26,10 @@ struct LunarFolkDay {
 
 constexpr LunarFolkDay kLunarFolkDays[] = {{1, 15, "정월대보름"}, {5, 5, "단오"}, {7, 7, "칠석"}};
 
-// The day term `term` of `year` falls on; none outside the terms' years.
-std::optional<DayNumber> TermDay(std::int64_t year, std::size_t term) {
-    for (const SolarTermDay& found : SolarTermsOf(year)) {
+// The day term `term` falls on among `terms`, a year's; none when the year
+// has no terms.
+std::optional<DayNumber> TermDay(const std::vector<SolarTermDay>& terms, std::size_t term) {
+    for (const SolarTermDay& found : terms) {
         if (found.Term == term) return found.Day;
     }
     return std::nullopt;
@@ -46,15 +47,16 @@ void AddLunarFolkDays(std::int64_t year, std::vector<FolkDay>& days) {
 
 void AddSolarFolkDays(std::int64_t year, std::vector<FolkDay>& days) {
     if (year < kFirstTermYear || year > kLastTermYear) return;
-    if (const std::optional<DayNumber> dongji = TermDay(year - 1, kDongji)) {
+    if (const std::optional<DayNumber> dongji = TermDay(SolarTermsOf(year - 1), kDongji)) {
         days.push_back({*dongji + kHansikAfterDongji, "한식"});
     }
-    if (const std::optional<DayNumber> haji = TermDay(year, kHaji)) {
+    const std::vector<SolarTermDay> terms = SolarTermsOf(year);
+    if (const std::optional<DayNumber> haji = TermDay(terms, kHaji)) {
         const DayNumber first = FirstGyeongDayFrom(*haji);
         days.push_back({first + 20, "초복"});
         days.push_back({first + 30, "중복"});
     }
-    if (const std::optional<DayNumber> ipchu = TermDay(year, kIpchu)) {
+    if (const std::optional<DayNumber> ipchu = TermDay(terms, kIpchu)) {
         days.push_back({FirstGyeongDayFrom(*ipchu), "말복"});
     }
 }
