@@ -11,9 +11,8 @@ namespace weekcal {
 
 namespace {
 
-constexpr std::size_t kHaji = 11;    // 하지
-constexpr std::size_t kIpchu = 14;   // 입추
-constexpr std::size_t kDongji = 23;  // 동지
+constexpr std::size_t kHaji = 11;   // 하지
+constexpr std::size_t kIpchu = 14;  // 입추
 
 // 한식 is the 105th day after the 동지 before it.
 constexpr DayNumber kHansikAfterDongji = 105;
@@ -47,8 +46,8 @@ void AddLunarFolkDays(std::int64_t year, std::vector<FolkDay>& days) {
 
 void AddSolarFolkDays(std::int64_t year, std::vector<FolkDay>& days) {
     if (year < kFirstTermYear || year > kLastTermYear) return;
-    if (const std::optional<DayNumber> dongji = TermDay(SolarTermsOf(year - 1), kDongji)) {
-        days.push_back({*dongji + kHansikAfterDongji, "한식"});
+    if (const std::optional<SolarTermDay> dongji = PreviousWinterSolstice(year)) {
+        days.push_back({dongji->Day + kHansikAfterDongji, "한식"});
     }
     const std::vector<SolarTermDay> terms = SolarTermsOf(year);
     if (const std::optional<DayNumber> haji = TermDay(terms, kHaji)) {

@@ -11,16 +11,33 @@ namespace {
 // The lunar calendar at compile time. The public functions below are these,
 // so that the known facts can be pinned by static_assert.
 constexpr DayNumber kFirstDay = DayNumberFromCivil(1391, 2, 13);
-constexpr DayNumber kLastDay = DayNumberFromCivil(2050, 12, 31);
+constexpr DayNumber kLastDay = DayNumberFromCivil(2200, 12, 31);
 
-// One word per lunar year from kFirstYear on; LunarTable.inc describes the
-// layout and where its facts come from.
-constexpr std::uint32_t kYearWords[] = {
+// One word per lunar year; LunarTable.inc describes the layout. The
+// published tables of 1391 to 2050 (LunarTable.inc, which names their
+// source) give the years to 2049; the years from 2050 on are computed from
+// the Sun and the Moon by the same rules (ComputedLunarTable.inc, made by
+// tools/almanac/), and agree with the published lunar 2050 on every day the
+// tables have (checked below).
+constexpr std::uint32_t kPublishedWords[] = {
 #include "korean/LunarTable.inc"
 };
+constexpr std::uint32_t kComputedWords[] = {
+#include "korean/ComputedLunarTable.inc"
+};
 constexpr std::int64_t kFirstYear = 1391;
+constexpr std::int64_t kFirstComputedYear = 2050;
 constexpr std::int64_t kLastYear =
-    kFirstYear + static_cast<std::int64_t>(std::size(kYearWords)) - 1;
+    kFirstComputedYear + static_cast<std::int64_t>(std::size(kComputedWords)) - 1;
+static_assert(kFirstYear + static_cast<std::int64_t>(std::size(kPublishedWords)) - 1 ==
+              kFirstComputedYear);
+
+// The published tables end at lunar 2050-11-18: of lunar 2050 they give
+// the new year, the leap month and the lengths of months 1 to 10 with the
+// leap month (bits 0 to 10), which fix every day to solar 2050-12-31.
+constexpr std::uint32_t kPublishedBitsOf2050 = ~((1u << 11) | (1u << 12));
+static_assert(((kPublishedWords[std::size(kPublishedWords) - 1] ^ kComputedWords[0]) &
+               kPublishedBitsOf2050) == 0);
 
 struct LunarYear {
     DayNumber NewYear;         // the solar day of lunar 1 January
@@ -35,7 +52,10 @@ constexpr bool InTables(std::int64_t year) {
 
 // year: InTables(year).
 constexpr LunarYear YearOf(std::int64_t year) {
-    const std::uint32_t word = kYearWords[static_cast<std::size_t>(year - kFirstYear)];
+    const std::uint32_t word =
+        year < kFirstComputedYear
+            ? kPublishedWords[static_cast<std::size_t>(year - kFirstYear)]
+            : kComputedWords[static_cast<std::size_t>(year - kFirstComputedYear)];
     const unsigned leapAfter = (word >> 13) & 0xFu;
     return {DayNumberFromCivil(year, 1, 1) + ((word >> 17) & 0x3Fu), leapAfter,
             leapAfter == 0 ? 12u : 13u, word & 0x1FFFu};
@@ -125,10 +145,10 @@ constexpr bool TableIsContinuous() {
     return YearOf(kFirstYear).NewYear == kFirstDay;
 }
 
-static_assert(std::size(kYearWords) == 660);
+static_assert(kLastYear == 2200);
 static_assert(TableIsContinuous());
 static_assert(LunarOf(kFirstDay) == LunarDate{1391, 1, false, 1});
-static_assert(LunarOf(kLastDay) == LunarDate{2050, 11, false, 18});
+static_assert(LunarOf(DayNumberFromCivil(2050, 12, 31)) == LunarDate{2050, 11, false, 18});
 static_assert(!LunarOf(kFirstDay - 1) && !LunarOf(kLastDay + 1));
 // 설날 and 추석 of 2025 and 2026.
 static_assert(LunarOf(DayNumberFromCivil(2025, 1, 29)) == LunarDate{2025, 1, false, 1});
@@ -138,11 +158,20 @@ static_assert(DayOf({2026, 8, false, 15}) == DayNumberFromCivil(2026, 9, 25));
 // 윤6월 of 2025 begins on solar 2025-07-25; 2027 has no leap month.
 static_assert(DayOf({2025, 6, true, 1}) == DayNumberFromCivil(2025, 7, 25));
 static_assert(!DayOf({2027, 6, true, 1}));
-// The last month of the tables is cut at its 18th day.
-static_assert(SpanOf(2050, 11, false).Length == 18 && SpanOf(2050, 12, false).Length == 0);
+// The last month is cut at kLastDay.
+static_assert(LunarOf(kLastDay)->Day ==
+              SpanOf(2200, LunarOf(kLastDay)->Month, LunarOf(kLastDay)->Leap).Length);
 
 std::string MonthText(unsigned month, bool leap) {
     return (leap ? "윤" : "") + std::to_string(month) + "월";
+}
+
+// Why a lunar date outside the tables is refused; it names their last day.
+std::string OutsideSentence() {
+    constexpr LunarDate kLast = *LunarOf(kLastDay);
+    return "음력 날짜는 1391년 1월 1일부터 " + std::to_string(kLast.Year) + "년 " +
+           MonthText(kLast.Month, kLast.Leap) + " " + std::to_string(kLast.Day) +
+           "일까지만 지원합니다.";
 }
 
 }  // namespace
@@ -170,8 +199,7 @@ std::string LunarDateError(const LunarDate& date) {
     if (date.Day == 0) {
         return "음력 " + month + " 0일은 없습니다.";
     }
-    static const std::string kOutside =
-        "음력 날짜는 1391년 1월 1일부터 2050년 11월 18일까지만 지원합니다.";
+    static const std::string kOutside = OutsideSentence();
     if (!InTables(date.Year)) {
         return kOutside;
     }

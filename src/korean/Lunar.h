@@ -1,9 +1,10 @@
 #pragma once
 
-// The Korean lunar calendar (음력) as the Korea Astronomy and Space Science
-// Institute publishes it, on the days its tables cover: lunar 1391-01-01
-// (solar 1391-02-13, proleptic Gregorian) to solar 2050-12-31. Outside them
-// there is no lunar date.
+// The Korean lunar calendar (음력): as the Korea Astronomy and Space Science
+// Institute publishes it, from lunar 1391-01-01 (solar 1391-02-13, proleptic
+// Gregorian) to solar 2050-12-31, and from there to solar 2200-12-31 as
+// computed from the Sun and the Moon by the Institute's rules
+// (tools/almanac/). Outside them there is no lunar date.
 
 #include <cstdint>
 #include <optional>
@@ -46,7 +47,7 @@ unsigned LunarMonthLength(std::int64_t year, unsigned month, bool leap);
 // go-to-date dialog; empty when it exists. The first that applies of:
 //   "음력 13월은 없습니다."             month 0 or above 12 ("음력 윤13월은 ...")
 //   "음력 8월 0일은 없습니다."          day 0
-//   "음력 날짜는 1391년 1월 1일부터 2050년 11월 18일까지만 지원합니다."
+//   "음력 날짜는 1391년 1월 1일부터 2200년 11월 25일까지만 지원합니다."
 //                                       outside the tables
 //   "음력 2027년에는 윤달이 없습니다."  a leap month in a year without one
 //   "음력 2028년의 윤달은 윤5월입니다." a leap month the year does not have

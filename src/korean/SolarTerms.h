@@ -40,6 +40,13 @@ struct SolarTermDay {
 // kFirstTermYear to kLastTermYear.
 std::vector<SolarTermDay> SolarTermsOf(std::int64_t year);
 
+// 동지, the last term of a year.
+inline constexpr std::size_t kWinterSolstice = 23;
+
+// 동지 of year - 1, from which 한식 of `year` counts; for `year` from
+// kFirstTermYear to kLastTermYear, else none.
+std::optional<SolarTermDay> PreviousWinterSolstice(std::int64_t year);
+
 // The term whose instant falls on `day`, if any (never two on one day).
 std::optional<SolarTermDay> SolarTermOn(DayNumber day);
 

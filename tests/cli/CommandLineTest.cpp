@@ -647,7 +647,8 @@ TEST(HolidaysTextTest, YearWithoutHolidaysListsNothing) {
 // and the lunar months (설날 and 음력 1월 1일 on 02-17, 추석 and 음력 8월
 // 15일 on 09-25).
 std::string AlmanacFile2026() {
-    std::ifstream file(std::string(WEEKCAL_TESTS_DIR) + "/cli/almanac-2026.tsv", std::ios::binary);
+    std::ifstream file(std::string(WEEKCAL_TEST_DATA_DIR) + "/cli/almanac-2026.tsv",
+                       std::ios::binary);
     EXPECT_TRUE(file.is_open());
     std::ostringstream text;
     text << file.rdbuf();
@@ -721,7 +722,7 @@ const AlmanacYearRow kAlmanacYearRows[] = {
     {"Year1390", 1390, {}, ""},
     {"FirstLunarYear", 1391, {"음력", "잡절"}, "1391-02-13\t음력\t음력 1월 1일"},
     {"BeforeTheSolarTerms", 1911, {"음력", "잡절"}, "1911-01-01\t음력\t음력 12월 1일"},
-    {"FirstYearOfTheSolarTerms", 1912, {"절기", "음력", "잡절"}, "1912-01-06\t절기\t소한 "},
+    {"FirstYearOfTheSolarTerms", 1912, {"절기", "음력", "잡절"}, "1912-01-07\t절기\t소한 01:07"},
     {"BeforeTheHolidays", 1948, {"절기", "음력", "잡절"}, ""},
     {"FirstHolidayYear", 1949, {"공휴일", "절기", "음력", "잡절"}, "1949-01-01\t공휴일\t1월 1일"},
     {"PastTheAlmanac", 2201, {"공휴일"}, "2201-01-01\t공휴일\t1월 1일"},

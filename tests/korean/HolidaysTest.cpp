@@ -463,9 +463,11 @@ const DayRow kDayRows[] = {
     {"TemporaryHoliday2015", "2015-08-14", {"임시공휴일"}},
     {"TemporaryHoliday2016", "2016-05-06", {"임시공휴일"}},
     {"TemporaryHoliday2020", "2020-08-17", {"임시공휴일"}},
-    // The lunar tables end with 2050; the solar days go on.
+    // The published lunar tables end with 2050, the computed ones with 2200;
+    // the solar days go on.
     {"Chuseok2050", "2050-09-30", {"추석"}},
-    {"NoLunarNewYearIn2051", "2051-02-11", {}},
+    {"LunarNewYearIn2051", "2051-02-11", {"설날"}},
+    {"NoLunarNewYearIn2201", "2201-02-01", {}},
     {"Christmas9999", "9999-12-25", {"기독탄신일"}},
 };
 

@@ -127,7 +127,7 @@ const DayTextCase kDayRows[] = {
      "2026년 9월 25일 금요일\n추석\n음력 8월 15일\n병오년 정유월 임인일"},
     {"TodayAndTwoHolidaysAndASolarTerm", 2025, 5, 5, true,
      "2025년 5월 5일 월요일, 오늘, 어린이날, 부처님 오신 날, 입하, 음력 4월 8일",
-     "2025년 5월 5일 월요일\n어린이날\n부처님 오신 날\n입하 13:57\n음력 4월 8일\n"
+     "2025년 5월 5일 월요일\n어린이날\n부처님 오신 날\n입하 14:57\n음력 4월 8일\n"
      "을사년 신사월 갑술일"},
     {"Ipchun", 2026, 2, 4, false, "2026년 2월 4일 수요일, 입춘, 음력 12월 17일",
      "2026년 2월 4일 수요일\n입춘 05:02\n음력 12월 17일\n을사년 기축월 기유일"},
@@ -187,8 +187,8 @@ const LunarTypedCase kLunarTypedRows[] = {
     {"Day30OfAShortMonth", "2031-02-30", false, std::nullopt,
      "음력 2031년 2월은 29일까지 있습니다."},
     {"Month13", "2025-13-01", false, std::nullopt, "음력 13월은 없습니다."},
-    {"PastTheTables", "2051-01-01", false, std::nullopt,
-     "음력 날짜는 1391년 1월 1일부터 2050년 11월 18일까지만 지원합니다."},
+    {"PastTheTables", "2201-01-01", false, std::nullopt,
+     "음력 날짜는 1391년 1월 1일부터 2200년 11월 25일까지만 지원합니다."},
     {"NotADate", "추석", false, std::nullopt, "날짜는 2031-02-28처럼 연-월-일로 적습니다."},
 };
 
@@ -216,7 +216,7 @@ TEST(LunarTextOfTest, ReadsBackAsTheSameDay) {
         ASSERT_TRUE(lunar.has_value());
         EXPECT_EQ(ReadTypedLunarDate(lunar->Text, lunar->Leap).Date, civil) << lunar->Text;
     }
-    EXPECT_FALSE(LunarTextOf({2051, 1, 1}).has_value());
+    EXPECT_FALSE(LunarTextOf({2201, 1, 1}).has_value());
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 #include <unicode/localpointer.h>
 #include <unicode/ucal.h>
 #include <unicode/utypes.h>
+#include <unicode/uvernum.h>
 
+#include <fstream>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -56,7 +58,7 @@ LunarDate FirstOfNextMonth(const LunarDate& date, unsigned leapAfter) {
 // months met on the way are where the tables put them.
 TEST(LunarCalendarTest, EveryDayOfTheTablesRoundTripsAndRunsOn) {
     EXPECT_EQ(kFirstLunarDay, DayNumberFromCivil(1391, 2, 13));
-    EXPECT_EQ(kLastLunarDay, DayNumberFromCivil(2050, 12, 31));
+    EXPECT_EQ(kLastLunarDay, DayNumberFromCivil(2200, 12, 31));
     EXPECT_FALSE(LunarFromDayNumber(kFirstLunarDay - 1));
     EXPECT_FALSE(LunarFromDayNumber(kLastLunarDay + 1));
 
@@ -92,8 +94,8 @@ TEST(LunarCalendarTest, EveryDayOfTheTablesRoundTripsAndRunsOn) {
         previous = lunar;
     }
     // The last month ends with the tables.
-    EXPECT_EQ(*previous, (LunarDate{2050, 11, false, 18}));
-    EXPECT_EQ(LunarMonthLength(2050, 11, false), 18u);
+    EXPECT_EQ(*previous, (LunarDate{2200, 11, false, 25}));
+    EXPECT_EQ(LunarMonthLength(2200, 11, false), 25u);
 
     // Leap months as the package korean-lunar-calendar 0.4.0 gives them
     // (setLunarDate(year, month, 1, true) accepts only these) and as the
@@ -106,9 +108,9 @@ TEST(LunarCalendarTest, EveryDayOfTheTablesRoundTripsAndRunsOn) {
     for (const std::int64_t year : {2018, 2019, 2021, 2022, 2024, 2026, 2027, 2029, 2030, 2032}) {
         EXPECT_EQ(leapMonths.count(year), 0u) << year;
     }
-    // 660 lunar years hold 243 leap months (the generated table lists them):
-    // about 7 in every 19 years.
-    EXPECT_EQ(leapMonths.size(), 243u);
+    // 810 lunar years hold 298 leap months (the tables list them): about 7
+    // in every 19 years.
+    EXPECT_EQ(leapMonths.size(), 298u);
 }
 
 struct PublishedDateRow {
@@ -155,11 +157,13 @@ const PublishedDateRow kPublishedDates[] = {
     {"FirstDay", Civil(1391, 2, 13), LunarDate{1391, 1, false, 1}},
     {"FirstDayAsTheInstituteWritesIt", DayNumberFromJulian(1391, 2, 5),
      LunarDate{1391, 1, false, 1}},
-    {"LastDay", Civil(2050, 12, 31), LunarDate{2050, 11, false, 18}},
+    {"LastPublishedDay", Civil(2050, 12, 31), LunarDate{2050, 11, false, 18}},
+    {"FirstComputedDay", Civil(2051, 1, 1), LunarDate{2050, 11, false, 19}},
+    {"LastDay", Civil(2200, 12, 31), LunarDate{2200, 11, false, 25}},
     {"JulianOctober4Of1582", DayNumberFromJulian(1582, 10, 4), LunarDate{1582, 9, false, 18}},
     {"GregorianOctober15Of1582", Civil(1582, 10, 15), LunarDate{1582, 9, false, 19}},
     {"DayBeforeTheTables", Civil(1391, 2, 12), std::nullopt},
-    {"DayAfterTheTables", Civil(2051, 1, 1), std::nullopt},
+    {"DayAfterTheTables", Civil(2201, 1, 1), std::nullopt},
 };
 
 class LunarPublishedDateTest : public testing::TestWithParam<PublishedDateRow> {};
@@ -240,6 +244,58 @@ TEST(LunarDangiOracleTest, AgreesWithIcuFrom1900To2050) {
     }
 }
 
+// The days from 2051 to 2200 on which ICU's dangi calendar differs from the
+// computed tables, as runs of days: "first day<TAB>days<TAB>ours
+// Y-[L]M-D<TAB>icu Y-[L]M-D", the dates those of the run's first day. ICU
+// reckons the Sun and the Moon more roughly; docs/korean-days.md explains
+// each run by its new moon's distance from midnight or by the leap-month
+// rule.
+std::string DangiDifferences(DangiCalendar& dangi, DayNumber first, DayNumber last) {
+    const auto dateText = [](const LunarDate& date) {
+        return std::to_string(date.Year) + "-" + (date.Leap ? "L" : "") +
+               std::to_string(date.Month) + "-" + std::to_string(date.Day);
+    };
+    std::string text;
+    std::optional<DayNumber> runStart;
+    std::string runDates;
+    for (DayNumber day = first; day <= last + 1; ++day) {
+        const std::optional<LunarDate> ours = LunarFromDayNumber(day);
+        const bool differs = day <= last && ours && !(dangi.Of(day) == *ours);
+        if (differs && !runStart) {
+            runStart = day;
+            runDates = "ours " + dateText(*ours) + "\ticu " + dateText(dangi.Of(day));
+        } else if (!differs && runStart) {
+            text += IsoDateText(CivilFromDayNumber(*runStart)) + "\t" +
+                    std::to_string(day - *runStart) + "\t" + runDates + "\n";
+            runStart.reset();
+        }
+    }
+    return text;
+}
+
+std::string IcuDifferencesFile() {
+    const std::string path = std::string(WEEKCAL_TEST_DATA_DIR) + "/korean/dangi-differences-icu" +
+                             std::to_string(U_ICU_VERSION_MAJOR_NUM) + ".tsv";
+    std::ifstream file(path);
+    std::string text;
+    for (std::string line; std::getline(file, line);) {
+        if (!line.starts_with("#")) text += line + "\n";
+    }
+    return text;
+}
+
+// From 2051 on the tables are computed; ICU differs from them exactly on
+// the runs of days listed for its version (Debian 12 has ICU 72, Debian 13
+// ICU 76).
+TEST(LunarDangiOracleTest, DiffersFromIcuFrom2051To2200OnlyWhereListed) {
+    DangiCalendar dangi;
+    ASSERT_TRUE(dangi.Ok());
+    const std::string listed = IcuDifferencesFile();
+    ASSERT_FALSE(listed.empty()) << "no list of differences for ICU " << U_ICU_VERSION;
+    EXPECT_EQ(DangiDifferences(dangi, Civil(2051, 1, 1), Civil(2200, 12, 31)), listed);
+    ASSERT_TRUE(dangi.Ok());
+}
+
 struct MonthLengthRow {
     const char* Name;
     std::int64_t Year;
@@ -263,9 +319,10 @@ const MonthLengthRow kMonthLengths[] = {
     {"Month13", 2025, 13, false, 0},
     {"FirstMonth", 1391, 1, false, 29},
     {"YearBeforeTheTables", 1390, 12, false, 0},
-    {"LastMonthCutWithTheTables", 2050, 11, false, 18},
-    {"MonthAfterTheTables", 2050, 12, false, 0},
-    {"YearAfterTheTables", 2051, 1, false, 0},
+    {"MonthAcrossTheEndOfThePublishedTables", 2050, 11, false, 30},
+    {"LastMonthCutWithTheTables", 2200, 11, false, 25},
+    {"MonthAfterTheTables", 2200, 12, false, 0},
+    {"YearAfterTheTables", 2201, 1, false, 0},
 };
 
 class LunarMonthLengthTest : public testing::TestWithParam<MonthLengthRow> {};
@@ -316,17 +373,19 @@ const TextRow kErrors[] = {
     {"Day0OfALeapMonth", {2025, 6, true, 0}, "음력 윤6월 0일은 없습니다."},
     {"YearBeforeTheTables",
      {1390, 12, false, 29},
-     "음력 날짜는 1391년 1월 1일부터 2050년 11월 18일까지만 지원합니다."},
+     "음력 날짜는 1391년 1월 1일부터 2200년 11월 25일까지만 지원합니다."},
     {"YearAfterTheTables",
-     {2051, 1, false, 1},
-     "음력 날짜는 1391년 1월 1일부터 2050년 11월 18일까지만 지원합니다."},
+     {2201, 1, false, 1},
+     "음력 날짜는 1391년 1월 1일부터 2200년 11월 25일까지만 지원합니다."},
     {"DayAfterTheTables",
-     {2050, 11, false, 19},
-     "음력 날짜는 1391년 1월 1일부터 2050년 11월 18일까지만 지원합니다."},
+     {2200, 11, false, 26},
+     "음력 날짜는 1391년 1월 1일부터 2200년 11월 25일까지만 지원합니다."},
     {"MonthAfterTheTables",
-     {2050, 12, false, 1},
-     "음력 날짜는 1391년 1월 1일부터 2050년 11월 18일까지만 지원합니다."},
-    {"LastDayOfTheTables", {2050, 11, false, 18}, ""},
+     {2200, 12, false, 1},
+     "음력 날짜는 1391년 1월 1일부터 2200년 11월 25일까지만 지원합니다."},
+    {"LastDayOfTheTables", {2200, 11, false, 25}, ""},
+    {"DayAfterThePublishedTables", {2050, 11, false, 19}, ""},
+    {"ComputedLeapMonth", {2128, 9, true, 1}, ""},
     {"FirstDayOfTheTables", {1391, 1, false, 1}, ""},
 };
 
@@ -340,12 +399,12 @@ INSTANTIATE_TEST_SUITE_P(Korea, LunarErrorTest, testing::ValuesIn(kErrors), RowN
 
 // Every lunar month that can be asked for, existing or not, around and across
 // the tables, on the days where a month can begin or end (the last one ends
-// on its 18th): an error is given exactly when the date has no solar day.
+// on its 25th): an error is given exactly when the date has no solar day.
 TEST(LunarCalendarTest, ErrorExactlyWhenTheDateDoesNotExist) {
-    for (std::int64_t year = 1389; year <= 2052; ++year) {
+    for (std::int64_t year = 1389; year <= 2202; ++year) {
         for (unsigned month = 0; month <= 13; ++month) {
             for (const bool leap : {false, true}) {
-                for (const unsigned day : {0u, 1u, 18u, 19u, 28u, 29u, 30u, 31u}) {
+                for (const unsigned day : {0u, 1u, 25u, 26u, 28u, 29u, 30u, 31u}) {
                     const LunarDate date{year, month, leap, day};
                     const bool exists = DayNumberFromLunar(date).has_value();
                     ASSERT_EQ(LunarDateError(date).empty(), exists) << testing::PrintToString(date);

@@ -340,8 +340,8 @@ class CommandsTest : public QObject {
             << false << "2031-02-30"
             << "음력 2031년 2월은 29일까지 있습니다." << QStringList{} << 0;
         QTest::newRow("PastTheTables")
-            << false << "2051-01-01"
-            << "음력 날짜는 1391년 1월 1일부터 2050년 11월 18일까지만 지원합니다." << QStringList{}
+            << false << "2201-01-01"
+            << "음력 날짜는 1391년 1월 1일부터 2200년 11월 25일까지만 지원합니다." << QStringList{}
             << 0;
     }
     void goToLunarDate() {
