@@ -640,12 +640,13 @@ TEST(HolidaysTextTest, YearWithoutHolidaysListsNothing) {
               "1900-05-01\t휴무\n");
 }
 
-// The almanac of 2026 in full, kept in almanac-2026.tsv beside this test.
-// Its lines were checked against KASI's almanac (월력요항) of 2026: the
-// holidays as kHolidays2026 has them, the solar terms with their minutes
-// (입춘 2026-02-04 05:02), 한식 04-06, 초복 07-15, 중복 07-25, 말복 08-14,
-// and the lunar months (설날 and 음력 1월 1일 on 02-17, 추석 and 음력 8월
-// 15일 on 09-25).
+// The almanac of 2026 in full, kept in almanac-2026.tsv beside this test
+// and checked by hand when it was written: the holidays as kHolidays2026
+// has them; 입춘 at 05:02 as KASI publishes it; the equinoxes and
+// solstices at the times astronomers give in UTC (춘분 14:46, 하지 08:24,
+// 추분 00:05, 동지 20:50 on 21 December), nine hours on; each lunar month
+// on the Korean day of its new moon; 한식, 초복, 중복 and 말복 as KASI
+// publishes them; 정월대보름, 단오 and 칠석 on lunar 1/15, 5/5 and 7/7.
 std::string AlmanacFile2026() {
     std::ifstream file(std::string(WEEKCAL_TEST_DATA_DIR) + "/cli/almanac-2026.tsv",
                        std::ios::binary);
