@@ -39,7 +39,9 @@ void PrintTo(const PublishedRow& row, std::ostream* os) {
     *os << row.Name;
 }
 
-// Folk days as KASI's almanacs (월력요항) publish them.
+// Folk days as KASI's almanacs (월력요항) publish them. 하지 of 2019 and
+// 2021 and 입추 of 2014 fell on a 경일, which counts as the first: 초복 is
+// 하지's day + 20, 말복 입추's own day.
 const PublishedRow kPublishedRows[] = {
     {"Hansik2015", "한식", 2015, 4, 6},          {"Hansik2017", "한식", 2017, 4, 5},
     {"Hansik2018", "한식", 2018, 4, 6},          {"Hansik2019", "한식", 2019, 4, 6},
