@@ -4,7 +4,8 @@
 // the button's own press and release paints, the handler, the week counter,
 // the week row, the seven cell writes and the grid's paint, which is either
 // forced for the whole grid with repaint() or done for the changed regions
-// as the event loop does it.
+// as the event loop does it. Each is measured with 음력·절기 표시 off (/0)
+// and on (/1), where every day cell draws a second line under its number.
 //
 // Runs on Qt's offscreen platform unless QT_QPA_PLATFORM says otherwise.
 
@@ -41,6 +42,9 @@ Control* Find(const char* name) {
 // error box was shown.
 bool ClicksLanded(std::int32_t weekBefore, benchmark::IterationCount clicks) {
     if (errorBoxes != 0) return false;
+    // December 2008 and January 2009 are in the lunar table: every day has
+    // a line under its number.
+    if (Find<TStringGrid>("StringGrid1")->CellNote(1, 1).isEmpty()) return false;
     const std::int32_t expected =
         static_cast<std::int32_t>((weekBefore - 1 + static_cast<std::int64_t>(clicks)) % 5) + 1;
     if (Find<TEdit>("Edt_Week")->Tag() != expected) return false;
@@ -55,6 +59,15 @@ double Percentile(std::vector<double>& samples, double fraction) {
     std::nth_element(samples.begin(), samples.begin() + static_cast<std::ptrdiff_t>(index),
                      samples.end());
     return samples[index];
+}
+
+// Turns 음력·절기 표시 on or off as the benchmark's argument says, without
+// the menu's writing of the user's settings file.
+void ShowAlmanacLine(const benchmark::State& state) {
+    const bool shown = state.range(0) != 0;
+    Form1->Act_AlmanacLine->setChecked(shown);
+    Find<TStringGrid>("StringGrid1")->SetNotesShown(shown);
+    QCoreApplication::processEvents();
 }
 
 // Counts the paint events a widget receives.
@@ -92,6 +105,7 @@ void ReportPercentiles(benchmark::State& state, std::vector<double>& samples) {
 // week, fill the row and paint the grid is reported as an error.
 template <class FinishPaint>
 void MeasureClicks(benchmark::State& state, FinishPaint finishPaint) {
+    ShowAlmanacLine(state);
     auto* button = Find<TButton>("Btn_WeekNext");
     QWidget* viewport = Find<TStringGrid>("StringGrid1")->viewport();
     PaintCounter paints(viewport);
@@ -118,6 +132,9 @@ void BM_ClickToRepaint(benchmark::State& state) {
     MeasureClicks(state, [](QWidget* viewport) { viewport->repaint(); });
 }
 BENCHMARK(BM_ClickToRepaint)
+    ->ArgName("almanac")
+    ->Arg(0)
+    ->Arg(1)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
@@ -132,6 +149,9 @@ void BM_ClickToPainted(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_ClickToPainted)
+    ->ArgName("almanac")
+    ->Arg(0)
+    ->Arg(1)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
@@ -139,10 +159,14 @@ BENCHMARK(BM_ClickToPainted)
 
 // The grid's paint alone, with nothing changed.
 void BM_GridRepaint(benchmark::State& state) {
+    ShowAlmanacLine(state);
     QWidget* viewport = Find<TStringGrid>("StringGrid1")->viewport();
     for (auto _ : state) viewport->repaint();
 }
 BENCHMARK(BM_GridRepaint)
+    ->ArgName("almanac")
+    ->Arg(0)
+    ->Arg(1)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

@@ -12,6 +12,8 @@
 #    of the per-pair ratios. The same against a second floor that holds the
 #    toolkit's controls of weekcal's window and nothing of weekcal
 #    (bench/floor/controls.cpp), to tell weekcal's own cost from theirs.
+#    Then weekcal with 음력·절기 표시 on against off, each from a settings
+#    folder of its own, on the empty row and on a filled one (--date).
 # 2. What the user's environment changes in the floor's start-up: each
 #    setting is paired against the floor as it is, in the same way.
 # 3. The week row (weekcal_bench) and click to repaint (weekcal_click_bench,
@@ -85,6 +87,10 @@ start_once() {
     gnome) XDG_CURRENT_DESKTOP=GNOME "${command[@]}" ;;
     no-im) QT_IM_MODULE=none "${command[@]}" ;;
     fc-warm) FONTCONFIG_FILE=$work/fonts.conf "${command[@]}" ;;
+    almanac-off) XDG_CONFIG_HOME=$work/config-off "${command[@]}" ;;
+    almanac-on) XDG_CONFIG_HOME=$work/config-almanac "${command[@]}" ;;
+    almanac-off-date) XDG_CONFIG_HOME=$work/config-off "${command[@]}" --date 2026-09-25 ;;
+    almanac-on-date) XDG_CONFIG_HOME=$work/config-almanac "${command[@]}" --date 2026-09-25 ;;
     fc-cold)
         rm -rf "${work:?}/fccache" && mkdir "$work/fccache"
         FONTCONFIG_FILE=$work/fonts.conf "${command[@]}"
@@ -169,6 +175,19 @@ summarize "$work/controls" weekcal controls
 run_pairs "$work/controls-floor" "$pairs" controls plain "$controls" floor plain "$floor"
 summarize "$work/controls-floor" controls floor
 
+echo
+echo "weekcal with 음력·절기 표시 on (AlmanacLine=true) against off (AlmanacLine=false),"
+echo "on the empty row and on the row of --date 2026-09-25. Goal: ratio 1.0 within the noise."
+header
+mkdir -p "$work/config-off/weekcal" "$work/config-almanac/weekcal"
+printf '[General]\nAlmanacLine=false\n' >"$work/config-off/weekcal/weekcal.conf"
+printf '[General]\nAlmanacLine=true\n' >"$work/config-almanac/weekcal/weekcal.conf"
+run_pairs "$work/almanac" "$pairs" almanac:on almanac-on "$weekcal" almanac:off almanac-off "$weekcal"
+summarize "$work/almanac" almanac:on almanac:off
+run_pairs "$work/almanac-date" "$pairs" almanac:on:date almanac-on-date "$weekcal" \
+    almanac:off:date almanac-off-date "$weekcal"
+summarize "$work/almanac-date" almanac:on:date almanac:off:date
+
 if ((variant_pairs > 0)); then
     echo
     echo "The floor under settings a user can change, each against the floor as it is:"
@@ -199,5 +218,6 @@ echo "Week row (weekcal_bench):"
 echo
 echo "Click on the week's >> to the row painted, in-process, offscreen (weekcal_click_bench):"
 echo "  ClickToPainted: the changed regions painted as the event loop paints them;"
-echo "  ClickToRepaint: the whole grid repainted; GridRepaint: the whole grid alone"
+echo "  ClickToRepaint: the whole grid repainted; GridRepaint: the whole grid alone;"
+echo "  almanac:0 with 음력·절기 표시 off, almanac:1 with it on"
 QT_QPA_PLATFORM=offscreen "$build/bench/weekcal_click_bench" 2>/dev/null | grep -E '^BM_.*(median|cv)'

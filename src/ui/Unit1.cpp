@@ -17,7 +17,7 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-constexpr std::array<TPublishedMethod<TForm1>, 11> kPublishedMethods{{
+constexpr std::array<TPublishedMethod<TForm1>, 12> kPublishedMethods{{
     {"Btn_YearPreClick", &TForm1::Btn_YearPreClick},
     {"Btn_YearNextClick", &TForm1::Btn_YearNextClick},
     {"Btn_MonthPreClick", &TForm1::Btn_MonthPreClick},
@@ -29,6 +29,7 @@ constexpr std::array<TPublishedMethod<TForm1>, 11> kPublishedMethods{{
     {"Act_ThisWeekExecute", &TForm1::Act_ThisWeekExecute},
     {"Act_GoToDateExecute", &TForm1::Act_GoToDateExecute},
     {"Act_HolidayColoursExecute", &TForm1::Act_HolidayColoursExecute},
+    {"Act_AlmanacLineExecute", &TForm1::Act_AlmanacLineExecute},
 }};
 
 // The inks of a Korean calendar: Sundays and holidays red, Saturdays blue.
@@ -81,9 +82,11 @@ TForm1::TForm1(QWidget* parent) : TForm(parent), todayTimer_(this) {
     // hours, that is minutes after midnight.
     todayTimer_.setTimerType(Qt::PreciseTimer);
     connect(&todayTimer_, &QTimer::timeout, this, &TForm1::RefreshToday);
-    const bool colours = ReadHolidayColours();
-    Act_HolidayColours->setChecked(colours);
-    StringGrid1->SetInksShown(colours);
+    const MenuChoices choices = ReadMenuChoices();
+    Act_HolidayColours->setChecked(choices.HolidayColours);
+    StringGrid1->SetInksShown(choices.HolidayColours);
+    Act_AlmanacLine->setChecked(choices.AlmanacLine);
+    StringGrid1->SetNotesShown(choices.AlmanacLine);
     RefreshToday();
 }
 
@@ -160,6 +163,11 @@ void TForm1::Act_HolidayColoursExecute(TObject*) {
     WriteHolidayColours(Act_HolidayColours->isChecked());
 }
 
+void TForm1::Act_AlmanacLineExecute(TObject*) {
+    StringGrid1->SetNotesShown(Act_AlmanacLine->isChecked());
+    WriteAlmanacLine(Act_AlmanacLine->isChecked());
+}
+
 void TForm1::SetUserHolidays(std::vector<Holiday> days) {
     holidays_ = HolidayCalendar(std::move(days));
 }
@@ -212,6 +220,10 @@ void TForm1::MarkToday() {
             col, 1, QString::fromStdString(KoreanDayDescription(day, today, korean)));
         StringGrid1->SetCellToolTip(col, 1, QString::fromStdString(KoreanDayToolTip(day, korean)));
         StringGrid1->SetCellInk(col, 1, InkColour(korean.Ink));
+        // The line names a holiday when the day has one, and is then red
+        // like the number.
+        StringGrid1->SetCellNote(col, 1, QString::fromStdString(AlmanacLine(korean)));
+        StringGrid1->SetCellNoteInk(col, 1, korean.Holidays.empty() ? QColor() : kRedInk);
     }
 }
 

@@ -28,11 +28,12 @@
 //   keeps the window on the screen), TEdit (read-only field with an integer
 //   Tag), TDateField (a date field over a wholly selected suggestion),
 //   TButton (click by mouse, Space or Enter), TStringGrid (current cell kept
-//   off the headings, focus frame, bold, inks kept readable), Settings (the
-//   remembered choices, read defensively), DisplayCheck (whether Qt's
-//   platform has a display to open, checked by main.cpp before Qt starts),
-//   and Accessibility (what screen readers are told beyond Qt's own, and
-//   the spoken result of an action).
+//   off the headings, focus frame, bold, inks kept readable, notes: a
+//   smaller second line), Settings (the remembered choices, read
+//   defensively), DisplayCheck (whether Qt's platform has a display to
+//   open, checked by main.cpp before Qt starts), and Accessibility (what
+//   screen readers are told beyond Qt's own, and the spoken result of an
+//   action).
 // - ui/: this form, its description Unit1.ui (controls, geometry, tab order,
 //   initial Tag and Text values, handler names, spoken names), the
 //   go-to-date dialog (GoToDateDialog, GoToDate.ui), the icon pictures and
@@ -47,8 +48,10 @@
 // the seven days and KoreanWeek for their holidays and lunar dates, and
 // writes each day's text, its full date (with "오늘" on today's, which is
 // also drawn bold), holidays and lunar date as the cell's description for
-// screen readers and as its tooltip, and its colour (shown while 휴일 색
-// 표시 is checked), into row 1 of StringGrid1; then the handler has a
+// screen readers and as its tooltip, its colour (shown while 휴일 색 표시
+// is checked) and the line AlmanacLine gives it, as the cell's note (shown
+// while 음력·절기 표시 is checked; red like the number when it names a
+// holiday), into row 1 of StringGrid1; then the handler has a
 // screen reader speak the new caption, the week (WeekSpanText) and its
 // holidays, wherever the focus is (AnnounceResult). An EConvertError
 // from WeekOf leaves the handler before any cell is written or anything is
@@ -57,14 +60,15 @@
 //
 // The commands are actions of Unit1.ui: 이번 주 and 날짜로 이동 on the
 // window (their shortcuts Ctrl+T and Ctrl+G) and on the grid (its context
-// menu), 휴일 색 표시 on the grid only; Qt's triggered() runs their
-// OnExecute through HandleEvent in the same way. The first two find the
-// selection of a date with SelectionOfDate and show it with ShowSelection;
-// 날짜로 이동 asks for the date, solar or lunar, with TGoToDateDialog
-// (GoToDate.ui). 휴일 색 표시 shows or hides the grid's inks and
-// remembers the choice (Settings). A timer set to the next local
-// midnight, and every activation of the window, read the clock again and
-// move today's mark.
+// menu), 휴일 색 표시 and 음력·절기 표시 on the grid only; Qt's triggered()
+// runs their OnExecute through HandleEvent in the same way. The first two
+// find the selection of a date with SelectionOfDate and show it with
+// ShowSelection; 날짜로 이동 asks for the date, solar or lunar, with
+// TGoToDateDialog (GoToDate.ui). 휴일 색 표시 shows or hides the grid's
+// inks, and 음력·절기 표시 its notes (a second, smaller line in each day
+// cell, for which the row grows); each remembers its choice (Settings).
+// A timer set to the next local midnight, and every activation of the
+// window, read the clock again and move today's mark.
 
 #include <QEvent>
 #include <QTimer>
@@ -107,6 +111,9 @@ class TForm1 : public TForm, public Ui::TForm1 {
     // 휴일 색 표시 (the table's menu): turns the Korean calendar's colours
     // of the row and the headings on or off, and remembers the choice.
     void Act_HolidayColoursExecute(TObject* Sender);
+    // 음력·절기 표시 (the table's menu): turns the line under each day's
+    // number on or off, and remembers the choice.
+    void Act_AlmanacLineExecute(TObject* Sender);
 
     // The user's own days, shown as holidays beside the public ones from
     // the next display on.
@@ -133,7 +140,7 @@ class TForm1 : public TForm, public Ui::TForm1 {
     QString ShowWeek(const QString& caption);
     // Draws today's day bold in the row, and writes each day's
     // description (with "오늘" on today's, its holidays and its lunar
-    // date), tooltip and colour.
+    // date), tooltip, colour and almanac line with its colour.
     void MarkToday();
     // Reads the clock, marks today and sets the timer to the day's end.
     void RefreshToday();

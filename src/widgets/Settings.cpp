@@ -14,6 +14,11 @@ namespace weekcal {
 namespace {
 
 const QString kHolidayColours = QStringLiteral("HolidayColours");
+const QString kAlmanacLine = QStringLiteral("AlmanacLine");
+
+bool IsChoiceKey(const QString& key) {
+    return key == kHolidayColours || key == kAlmanacLine;
+}
 
 // A settings file larger than this is no file weekcal wrote.
 constexpr std::size_t kMaxSettingsBytes = 1 << 20;
@@ -51,9 +56,9 @@ void CheckLines(const QString& fileName, const QString& text) {
         }
         const QString key = line.left(equals).trimmed();
         const QString value = line.mid(equals + 1).trimmed();
-        if (general && key == kHolidayColours && value != QLatin1String("true") &&
+        if (general && IsChoiceKey(key) && value != QLatin1String("true") &&
             value != QLatin1String("false")) {
-            Complain(where, kHolidayColours + QStringLiteral(" is true or false, not '") + value +
+            Complain(where, key + QStringLiteral(" is true or false, not '") + value +
                                 QStringLiteral("'; skipped"));
         }
     }
@@ -90,13 +95,18 @@ QString SettingsFileName() {
            QStringLiteral("/weekcal/weekcal.conf");
 }
 
-bool ReadHolidayColours() {
-    if (!CheckFile(SettingsFileName())) return false;
+MenuChoices ReadMenuChoices() {
+    if (!CheckFile(SettingsFileName())) return {};
     const QSettings settings(SettingsFileName(), QSettings::NativeFormat);
-    return settings.value(kHolidayColours).toString() == QLatin1String("true");
+    const auto chosen = [&settings](const QString& key) {
+        return settings.value(key).toString() == QLatin1String("true");
+    };
+    return {chosen(kHolidayColours), chosen(kAlmanacLine)};
 }
 
-void WriteHolidayColours(bool shown) {
+namespace {
+
+void WriteChoice(const QString& key, bool shown) {
     // Writing, too, would wait for ever on a file that is no regular file.
     const QString fileName = SettingsFileName();
     if (const FileText file = ReadFileText(fileName.toStdString(), 0);
@@ -107,13 +117,23 @@ void WriteHolidayColours(bool shown) {
         return;
     }
     QSettings settings(fileName, QSettings::NativeFormat);
-    settings.setValue(kHolidayColours, shown);
+    settings.setValue(key, shown);
     settings.sync();
     // A format error was the reading's, and named then; the file is
     // written all the same.
     if (settings.status() == QSettings::AccessError) {
         Complain(settings.fileName(), "cannot be written; the choice holds until weekcal ends");
     }
+}
+
+}  // namespace
+
+void WriteHolidayColours(bool shown) {
+    WriteChoice(kHolidayColours, shown);
+}
+
+void WriteAlmanacLine(bool shown) {
+    WriteChoice(kAlmanacLine, shown);
 }
 
 }  // namespace weekcal

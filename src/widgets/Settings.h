@@ -16,13 +16,19 @@ namespace weekcal {
 // The settings file's path.
 QString SettingsFileName();
 
-// Whether the table shows the holiday colours: off unless the file says
-// "HolidayColours=true".
-bool ReadHolidayColours();
+// The choices of the table's menu, each off unless the file says "true".
+struct MenuChoices {
+    bool HolidayColours = false;  // 휴일 색 표시: "HolidayColours=true"
+    bool AlmanacLine = false;     // 음력·절기 표시: "AlmanacLine=true"
+};
 
-// Remembers whether the table shows the holiday colours. A file that
-// cannot be written gives one line on standard error; the choice then
-// holds until the program ends.
+// Reads the choices, naming what cannot be used once.
+MenuChoices ReadMenuChoices();
+
+// Remember one choice each, leaving the file's other lines as they are. A
+// file that cannot be written gives one line on standard error; the choice
+// then holds until the program ends.
 void WriteHolidayColours(bool shown);
+void WriteAlmanacLine(bool shown);
 
 }  // namespace weekcal

@@ -19,12 +19,29 @@ namespace {
 // The item data roles that hold whether a cell is drawn bold, and its ink.
 constexpr int kBoldRole = Qt::UserRole + 1;
 constexpr int kInkRole = Qt::UserRole + 2;
+// ... and its note and the note's ink.
+constexpr int kNoteRole = Qt::UserRole + 3;
+constexpr int kNoteInkRole = Qt::UserRole + 4;
+
+// How much of the way from the text colour to the background a note
+// without ink is drawn: quieter than the text, before the contrast check.
+constexpr double kNoteQuietness = 0.35;
+// The size of a note's type, in parts of the grid's font.
+constexpr double kNoteScale = 0.8;
 
 // The colours a cell is drawn in.
 struct CellColours {
     QColor Background;
     QColor Text;
 };
+
+// Whether a day cell is drawn highlighted: selected, and not the focused
+// grid's current cell.
+bool Highlighted(const QStyleOptionViewItem& cell) {
+    const bool focusedCurrent = (cell.state & QStyle::State_HasFocus) != 0;
+    const bool selected = (cell.state & QStyle::State_Selected) != 0;
+    return selected && !focusedCurrent;
+}
 
 // Headings are grey with button text. While the grid has the focus, its
 // current cell keeps the normal colours (its focus frame marks it); every
@@ -40,12 +57,28 @@ CellColours ColoursOf(const QStyleOptionViewItem& cell, bool heading, const QCol
     if (heading) {
         return inked({palette.color(QPalette::Button), palette.color(QPalette::ButtonText)});
     }
-    const bool focusedCurrent = (cell.state & QStyle::State_HasFocus) != 0;
-    const bool selected = (cell.state & QStyle::State_Selected) != 0;
-    if (selected && !focusedCurrent) {
+    if (Highlighted(cell)) {
         return {palette.color(QPalette::Highlight), palette.color(QPalette::HighlightedText)};
     }
     return inked({palette.color(QPalette::Base), palette.color(QPalette::Text)});
+}
+
+// The colour of a day cell's note: the highlighted text on a highlighted
+// cell, a valid `ink` as ColoursOf draws a text's, and otherwise the text
+// colour moved kNoteQuietness of the way to the background, or as little
+// less as keeps it readable.
+QColor NoteColourOf(const QStyleOptionViewItem& cell, const QColor& ink) {
+    const CellColours colours = ColoursOf(cell, false, ink);
+    if (Highlighted(cell) || ink.isValid()) return colours.Text;
+    const QColor text = colours.Text.toRgb();
+    const QColor background = colours.Background.toRgb();
+    const auto mix = [](float from, float to) {
+        return float(from + (to - from) * kNoteQuietness);
+    };
+    const QColor quiet = QColor::fromRgbF(mix(text.redF(), background.redF()),
+                                          mix(text.greenF(), background.greenF()),
+                                          mix(text.blueF(), background.blueF()));
+    return TStringGrid::ReadableInk(quiet, background);
 }
 
 // A colour channel of sRGB, 0 to 1, in linear light.
@@ -103,10 +136,32 @@ class CellDelegate : public QStyledItemDelegate {
         const int inset = TStringGrid::TextInset;
         painter->drawText(cell.rect.adjusted(inset, inset, 0, 0), Qt::AlignLeft | Qt::AlignTop,
                           cell.text);
+        if (!heading && grid && grid->NotesShown()) {
+            const QColor noteInk =
+                grid->InksShown() ? index.data(kNoteInkRole).value<QColor>() : QColor();
+            painter->setFont(grid->NoteFont());
+            painter->setPen(NoteColourOf(cell, noteInk));
+            DrawNote(*painter, cell.rect, grid->fontMetrics().height(),
+                     index.data(kNoteRole).toString());
+        }
         if (!heading && (cell.state & QStyle::State_HasFocus)) {
             DrawFocusFrame(*painter, cell.rect, colours.Text);
         }
         painter->restore();
+    }
+
+  private:
+    // Draws `note` in the painter's font and pen under a text line
+    // `textHeight` high, within the text inset at the cell's sides.
+    static void DrawNote(QPainter& painter, const QRect& cell, int textHeight,
+                         const QString& note) {
+        if (note.isEmpty()) return;
+        const int inset = TStringGrid::TextInset;
+        const QFontMetrics metrics = painter.fontMetrics();
+        const QRect line(cell.left() + inset, cell.top() + inset + textHeight,
+                         cell.width() - 2 * inset, metrics.height());
+        painter.drawText(line, Qt::AlignLeft | Qt::AlignTop,
+                         metrics.elidedText(note, Qt::ElideRight, line.width()));
     }
 };
 
@@ -143,6 +198,7 @@ void TStringGrid::SetColCount(int count) {
 void TStringGrid::SetRowCount(int count) {
     setRowCount(count);
     ResetCells();
+    ApplyRowHeights();
 }
 
 void TStringGrid::SetDefaultColWidth(int width) {
@@ -153,6 +209,7 @@ void TStringGrid::SetDefaultColWidth(int width) {
 void TStringGrid::SetDefaultRowHeight(int height) {
     defaultRowHeight_ = height;
     verticalHeader()->setDefaultSectionSize(height + GridLineWidth);
+    ApplyRowHeights();
 }
 
 QString TStringGrid::Cell(int col, int row) const {
@@ -206,6 +263,54 @@ void TStringGrid::SetInksShown(bool shown) {
 void TStringGrid::SetCellToolTip(int col, int row, const QString& text) {
     QTableWidgetItem* cell = item(row, col);
     if (cell && cell->toolTip() != text) cell->setToolTip(text);
+}
+
+QString TStringGrid::CellNote(int col, int row) const {
+    const QTableWidgetItem* cell = item(row, col);
+    return cell ? cell->data(kNoteRole).toString() : QString();
+}
+
+void TStringGrid::SetCellNote(int col, int row, const QString& note) {
+    QTableWidgetItem* cell = item(row, col);
+    if (cell && cell->data(kNoteRole).toString() != note) cell->setData(kNoteRole, note);
+}
+
+QColor TStringGrid::CellNoteInk(int col, int row) const {
+    const QTableWidgetItem* cell = item(row, col);
+    return cell ? cell->data(kNoteInkRole).value<QColor>() : QColor();
+}
+
+void TStringGrid::SetCellNoteInk(int col, int row, const QColor& ink) {
+    QTableWidgetItem* cell = item(row, col);
+    if (cell && cell->data(kNoteInkRole).value<QColor>() != ink) cell->setData(kNoteInkRole, ink);
+}
+
+void TStringGrid::SetNotesShown(bool shown) {
+    if (notesShown_ == shown) return;
+    notesShown_ = shown;
+    ApplyRowHeights();
+    viewport()->update();
+}
+
+// The note's font is made once for each font of the grid: a paint draws
+// seven notes.
+const QFont& TStringGrid::NoteFont() const {
+    if (noteFontOf_ != font()) {
+        noteFontOf_ = font();
+        noteFont_ = font();
+        if (noteFont_.pointSizeF() > 0) {
+            noteFont_.setPointSizeF(noteFont_.pointSizeF() * kNoteScale);
+        } else {
+            noteFont_.setPixelSize(
+                std::max(1, int(std::lround(noteFont_.pixelSize() * kNoteScale))));
+        }
+    }
+    return noteFont_;
+}
+
+int TStringGrid::NotesRowHeight() const {
+    const int lines = fontMetrics().height() + QFontMetrics(NoteFont(), this).height();
+    return std::max(defaultRowHeight_, TextInset + lines + TextInset);
 }
 
 double TStringGrid::ContrastRatio(const QColor& a, const QColor& b) {
@@ -364,6 +469,19 @@ void TStringGrid::contextMenuEvent(QContextMenuEvent* event) {
     menu.addActions(actions());
     event->accept();
     menu.exec(at);
+}
+
+// A new font makes new line heights for the notes.
+void TStringGrid::changeEvent(QEvent* event) {
+    QTableWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange) ApplyRowHeights();
+}
+
+void TStringGrid::ApplyRowHeights() {
+    const int height = notesShown_ ? NotesRowHeight() : defaultRowHeight_;
+    for (int row = FixedRows; row < rowCount(); ++row) {
+        if (rowHeight(row) != height + GridLineWidth) setRowHeight(row, height + GridLineWidth);
+    }
 }
 
 void TStringGrid::ResetCells() {

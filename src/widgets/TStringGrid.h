@@ -82,6 +82,31 @@ class TStringGrid : public QTableWidget {
     // The text shown when the pointer rests on a cell; empty for none.
     void SetCellToolTip(int col, int row, const QString& text);
 
+    // A cell's note: a short second line under its text in a smaller type
+    // (NoteFont), as a wall calendar prints a day's holiday or lunar date
+    // under its number. Notes show only while NotesShown, and never on a
+    // heading; then every row of cells that are not headings is
+    // NotesRowHeight high instead of DefaultRowHeight, whether or not its
+    // cells have notes, and with them hidden every pixel is as without
+    // notes. A note wider than its cell, less the text inset at either
+    // side, ends in "…". It is never bold. Its colour: the cell's note ink,
+    // while InksShown, kept readable as a text ink is; else a quieter shade
+    // of the text colour that still contrasts by kInkContrast; on a
+    // highlighted cell, the highlighted text colour. A cell outside the
+    // grid is ignored.
+    QString CellNote(int col, int row) const;
+    void SetCellNote(int col, int row, const QString& note);
+    QColor CellNoteInk(int col, int row) const;
+    void SetCellNoteInk(int col, int row, const QColor& ink);
+    bool NotesShown() const { return notesShown_; }
+    void SetNotesShown(bool shown);
+    // The grid's font, a fifth smaller.
+    const QFont& NoteFont() const;
+    // The height of a row of cells while notes show: the text's line and
+    // the note's line, within the text inset above and below, and never
+    // less than DefaultRowHeight.
+    int NotesRowHeight() const;
+
     // The colour `ink` is drawn in on `background`: `ink` itself when the
     // two contrast by kInkContrast (WCAG's contrast ratio), else the
     // nearest shade of it, darker or lighter, that does.
@@ -102,6 +127,7 @@ class TStringGrid : public QTableWidget {
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     // The cells that are not headings, in viewport coordinates.
@@ -113,10 +139,17 @@ class TStringGrid : public QTableWidget {
     // section an empty label, and puts the current cell on the first cell
     // that is not a heading.
     void ResetCells();
+    // Gives each row of cells that are not headings its height, with or
+    // without notes.
+    void ApplyRowHeights();
 
     int defaultColWidth_ = 64;
     int defaultRowHeight_ = 24;
     bool inksShown_ = false;
+    bool notesShown_ = false;
+    // NoteFont, and the grid's font it was made from.
+    mutable QFont noteFontOf_;
+    mutable QFont noteFont_;
     // Whether the mouse button now held went down on a cell that is not a
     // heading; a press anywhere else starts no selection.
     bool pressedOnBody_ = false;

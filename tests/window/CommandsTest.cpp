@@ -4,6 +4,7 @@
 // on the offscreen platform, with a fixed clock that the test moves. The
 // announcements are checked by accessibility_tests.
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -483,7 +484,7 @@ class CommandsTest : public QObject {
     }
 
     // Shift+F10 in the grid opens its menu of the two commands, with their
-    // shortcuts; its first item is this week.
+    // shortcuts, and the two check items; its first item is this week.
     void contextMenuByShiftF10() {
         Grid()->setFocus(Qt::TabFocusReason);
         WhileShown<QMenu>(
@@ -494,12 +495,41 @@ class CommandsTest : public QObject {
                     items << action->text() + QLatin1Char('\t') + action->shortcut().toString();
                 }
                 QCOMPARE(items, (QStringList{"이번 주\tCtrl+T", "날짜로 이동…\tCtrl+G",
-                                             "휴일 색 표시\t"}));
+                                             "휴일 색 표시\t", "음력·절기 표시\t"}));
                 QTest::keyClick(menu, Qt::Key_Down);
                 QTest::keyClick(menu, Qt::Key_Return);
             });
         QCOMPARE(Captions(), (QStringList{"2026년", "12월", "3주"}));
         QCOMPARE(Grid()->currentColumn(), 4);
+    }
+
+    // The menu's check items are told to screen readers by their names as
+    // menu items that can be checked, with their state, which follows a
+    // choice at once.
+    void checkItemsAreSpokenAsCheckable() {
+        Grid()->setFocus(Qt::TabFocusReason);
+        WhileShown<QMenu>([] { QTest::keyClick(Grid(), Qt::Key_F10, Qt::ShiftModifier); },
+                          [](QMenu* menu) {
+                              QAccessibleInterface* spoken =
+                                  QAccessible::queryAccessibleInterface(menu);
+                              QVERIFY(spoken);
+                              QCOMPARE(spoken->childCount(), 4);
+                              const QStringList names{"휴일 색 표시", "음력·절기 표시"};
+                              for (int k = 0; k < 2; ++k) {
+                                  QAccessibleInterface* item = spoken->child(2 + k);
+                                  QVERIFY(item);
+                                  QCOMPARE(item->text(QAccessible::Name), names[k]);
+                                  QCOMPARE(item->role(), QAccessible::MenuItem);
+                                  QVERIFY(item->state().checkable);
+                                  QVERIFY(!item->state().checked);
+                              }
+                              Form1->Act_AlmanacLine->trigger();
+                              QVERIFY(spoken->child(3)->state().checked);
+                              QVERIFY(!spoken->child(2)->state().checked);
+                              QTest::keyClick(menu, Qt::Key_Escape);
+                          });
+        QVERIFY(Grid()->NotesShown());
+        Form1->Act_AlmanacLine->trigger();
     }
 
     // --help lists the key of each command.
@@ -533,7 +563,7 @@ class CommandsTest : public QObject {
             },
             [&](QMenu* menu) {
                 menuShown = true;
-                QCOMPARE(menu->actions().size(), 3);
+                QCOMPARE(menu->actions().size(), 4);
                 QTest::keyClick(menu, Qt::Key_Escape);
             });
         QVERIFY(menuShown);

@@ -1,10 +1,12 @@
 // Tests of the day grid in the real window on the offscreen platform: how
 // its cells look in each state of focus and selection, read from the
-// pixels, and which cells keys and the mouse can make current or selected.
-// The suite runs at scale 1 and again at QT_SCALE_FACTOR=2.
+// pixels, and which cells keys and the mouse can make current or selected,
+// with and without 음력·절기 표시's second line under each number. The
+// suite runs at scale 1 and again at QT_SCALE_FACTOR=2.
 
 #include <QApplication>
 #include <QBackingStore>
+#include <QScrollBar>
 #include <QTimer>
 #include <QtTest>
 #include <algorithm>
@@ -120,7 +122,8 @@ QList<int> SelectedDayColumns() {
 // Runs steps of user input on the window: "button" clicks Dispaly,
 // "tab" presses Tab, "end" and "shiftLeft" press End and Shift+Left in the
 // grid, "clickN" and "shiftClickN" click the day cell of column N, without
-// and with Shift, and "dark" gives the window a dark palette.
+// and with Shift, "dark" gives the window a dark palette, and "colours"
+// and "almanac" choose 휴일 색 표시 and 음력·절기 표시 in the grid's menu.
 void RunSteps(const QString& steps) {
     TStringGrid* grid = Grid();
     const auto clickDay = [&](int col, Qt::KeyboardModifiers modifiers) {
@@ -149,6 +152,10 @@ void RunSteps(const QString& steps) {
             dark.setColor(QPalette::Button, QColor(50, 50, 50));
             dark.setColor(QPalette::ButtonText, QColor(220, 220, 220));
             Form1->setPalette(dark);
+        } else if (step == "colours") {
+            Form1->Act_HolidayColours->trigger();
+        } else if (step == "almanac") {
+            Form1->Act_AlmanacLine->trigger();
         } else {
             QFAIL(qPrintable("unknown step " + step));
         }
@@ -183,6 +190,55 @@ void ClockTurnsTo(const CivilDate& today) {
     auto* timer = Form1->findChild<QTimer*>(QStringLiteral("TodayTimer"));
     QVERIFY(timer && timer->isActive());
     QVERIFY(QMetaObject::invokeMethod(timer, "timeout"));
+}
+
+// The part of a day cell under its number's line, where 음력·절기 표시
+// puts the day's second line, inside the cell's edges.
+QRect NoteBand(const QRect& cell) {
+    const int top = cell.top() + TStringGrid::TextInset + Grid()->fontMetrics().height();
+    return QRect(QPoint(cell.left() + 1, top), QPoint(cell.right() - 1, cell.bottom() - 1));
+}
+
+// The pixels of an image that stand out from `background` in a band given
+// in logical pixels, read at every device pixel.
+struct BandInk {
+    int Pixels = 0;       // farther than 48 from the background in a channel
+    QColor Strongest;     // the pixel farthest from the background
+    int RightmostX = -1;  // the device x of the rightmost of those pixels
+};
+
+BandInk InkIn(const QImage& image, const QRect& band, const QColor& background) {
+    const qreal ratio = image.devicePixelRatio();
+    BandInk ink;
+    ink.Strongest = background;
+    for (int y = int(std::lround(band.top() * ratio));
+         y < int(std::lround((band.bottom() + 1) * ratio)); ++y) {
+        for (int x = int(std::lround(band.left() * ratio));
+             x < int(std::lround((band.right() + 1) * ratio)); ++x) {
+            const QColor colour = image.pixelColor(x, y);
+            if (Distance(colour, background) > Distance(ink.Strongest, background)) {
+                ink.Strongest = colour;
+            }
+            if (Distance(colour, background) > 48) {
+                ++ink.Pixels;
+                ink.RightmostX = std::max(ink.RightmostX, x);
+            }
+        }
+    }
+    return ink;
+}
+
+// The part of `image` that shows `rect`, given in logical pixels.
+QImage Part(const QImage& image, const QRect& rect) {
+    const qreal ratio = image.devicePixelRatio();
+    return image.copy(QRect(rect.topLeft() * ratio, rect.size() * ratio));
+}
+
+// The geometry of the window and of each of its controls.
+QList<QRect> Geometries() {
+    QList<QRect> geometries{Form1->geometry()};
+    for (const QWidget* child : Form1->findChildren<QWidget*>()) geometries << child->geometry();
+    return geometries;
 }
 
 QList<int> Columns(int first, int last) {
@@ -237,6 +293,17 @@ class GridTest : public QObject {
                                              << "NHHHNNN";
         QTest::newRow("MouseRangeRefocused") << "click2 shiftClick4 button tab"
                                              << "NHHFNNN";
+        // With 음력·절기 표시 the frame and the highlight cover the grown cell.
+        QTest::newRow("AlmanacStartUp") << "almanac"
+                                        << "FNNNNNN";
+        QTest::newRow("AlmanacMouseRangeFocused") << "almanac click2 shiftClick4"
+                                                  << "NHHFNNN";
+        QTest::newRow("AlmanacKeyRangeUnfocused") << "almanac end shiftLeft shiftLeft button"
+                                                  << "NNNNHHH";
+        QTest::newRow("AlmanacDarkRangeFocused") << "almanac dark click2 shiftClick4"
+                                                 << "NHHFNNN";
+        QTest::newRow("AlmanacDarkRangeUnfocused") << "almanac dark click2 shiftClick4 button"
+                                                   << "NHHHNNN";
     }
     void cellsShowFocusAndSelection() {
         QFETCH(QString, steps);
@@ -247,6 +314,7 @@ class GridTest : public QObject {
         RunSteps(steps);
         QCOMPARE(grid->hasFocus(), looks.contains(QLatin1Char('F')));
 
+        QCOMPARE(grid->NotesShown(), steps.contains(QStringLiteral("almanac")));
         const QPalette& palette = grid->palette();
         const QColor base = palette.color(QPalette::Base);
         const QColor text = palette.color(QPalette::Text);
@@ -260,6 +328,7 @@ class GridTest : public QObject {
             for (int col = 1; col <= 7; ++col) {
                 const QChar expected = looks[col - 1];
                 const QRect cell = grid->visualRect(grid->model()->index(1, col));
+                QCOMPARE(cell.height(), grid->NotesShown() ? grid->NotesRowHeight() : 24);
                 const CellLook look = LookOf(image, cell, text);
                 const QString where = QStringLiteral("column %1, look %2, background %3")
                                           .arg(col)
@@ -300,6 +369,11 @@ class GridTest : public QObject {
         QTest::newRow("SelectedUnfocused") << "click2 shiftClick4 button" << 3;
         QTest::newRow("DarkFocusFrame") << "dark" << 1;
         QTest::newRow("DarkSelected") << "dark click2 shiftClick4 button" << 2;
+        // The line under the number is never bold.
+        QTest::newRow("AlmanacFocusFrame") << "almanac" << 1;
+        QTest::newRow("AlmanacPlain") << "almanac" << 4;
+        QTest::newRow("AlmanacSelected") << "almanac click2 shiftClick4 button" << 3;
+        QTest::newRow("AlmanacDark") << "almanac dark" << 5;
     }
     void todayIsBoldInEveryState() {
         QFETCH(QString, steps);
@@ -326,9 +400,12 @@ class GridTest : public QObject {
             QVERIFY2(before.Background == after.Background, qPrintable(where));
             QVERIFY2(before.FramePixels == after.FramePixels, qPrintable(where));
             QVERIFY2(before.OtherEdgePixels == 0 && after.OtherEdgePixels == 0, qPrintable(where));
-            const int boldInk = InkPixels(marked, cell);
-            const int plainInk = InkPixels(plain, cell);
+            const QRect numberLine(cell.topLeft(), QPoint(cell.right(), NoteBand(cell).top() - 1));
+            const int boldInk = InkPixels(marked, numberLine);
+            const int plainInk = InkPixels(plain, numberLine);
             if (col == todayColumn) {
+                QVERIFY2(Part(marked, NoteBand(cell)) == Part(plain, NoteBand(cell)),
+                         qPrintable(where));
                 // A bold face's strokes are wider: a fifth more ink at least.
                 QVERIFY2(boldInk * 5 >= plainInk * 6,
                          qPrintable(where +
@@ -406,6 +483,180 @@ class GridTest : public QObject {
         check(1, 0, shown ? QLatin1Char('R') : QLatin1Char('T'));
         check(4, 0, QLatin1Char('T'));
         check(7, 0, shown ? QLatin1Char('B') : QLatin1Char('T'));
+    }
+
+    // 음력·절기 표시 turned on grows the day row within the table, and
+    // leaves the window's size and its controls where they were; turned off
+    // again, every pixel of the window is as before, and the row is 24
+    // pixels high again. In the light and a dark palette, with and without
+    // the holiday colours.
+    void almanacLineOffRestoresEveryPixel_data() {
+        QTest::addColumn<QString>("steps");
+        QTest::newRow("Light") << "";
+        QTest::newRow("Dark") << "dark";
+        QTest::newRow("LightColours") << "colours";
+        QTest::newRow("DarkColoursSelected") << "dark colours click2 shiftClick4 button";
+    }
+    void almanacLineOffRestoresEveryPixel() {
+        QFETCH(QString, steps);
+        TStringGrid* grid = Grid();
+        Form1->ShowSelection({2026, 9, 4, 1}, false);
+        RunSteps(steps);
+        const QRect before = grid->visualRect(grid->model()->index(1, 1));
+        QCOMPARE(before.height(), 24);
+        const QImage off = OnScreen(Form1);
+        const QList<QRect> geometries = Geometries();
+
+        RunSteps("almanac");
+        const QRect grown = grid->visualRect(grid->model()->index(1, 1));
+        QCOMPARE(grown.height(), grid->NotesRowHeight());
+        QVERIFY(grown.height() > 24);
+        QCOMPARE(grown.top(), before.top());
+        // Within the table's area, without a scroll bar.
+        QVERIFY(grown.bottom() < grid->viewport()->height());
+        QVERIFY(!grid->verticalScrollBar()->isVisible());
+        QCOMPARE(Geometries(), geometries);
+        QVERIFY(OnScreen(Form1) != off);
+
+        RunSteps("almanac");
+        QCOMPARE(grid->visualRect(grid->model()->index(1, 1)), before);
+        QCOMPARE(Geometries(), geometries);
+        QVERIFY(OnScreen(Form1) == off);
+    }
+
+    // Remembered on, the switch gives the empty row at start-up its grown
+    // height already.
+    void almanacLineAtStartUp() {
+        delete Form1;
+        WriteAlmanacLine(true);
+        Application->CreateForm(Form1);
+        Form1->show();
+        QVERIFY(QTest::qWaitForWindowActive(Form1, kHangGuardMs));
+        TStringGrid* grid = Grid();
+        QVERIFY(Form1->Act_AlmanacLine->isChecked());
+        QCOMPARE(grid->Cell(1, 1), QString());
+        QVERIFY(grid->NotesRowHeight() > 24);
+        QCOMPARE(grid->visualRect(grid->model()->index(1, 1)).height(), grid->NotesRowHeight());
+        // Showing the week changes no height.
+        const QRect empty = grid->visualRect(grid->model()->index(1, 7));
+        Form1->ShowSelection({2026, 9, 4, 1}, false);
+        QCOMPARE(grid->visualRect(grid->model()->index(1, 7)), empty);
+    }
+
+    // With 음력·절기 표시 on, every day cell of 추석 week 2026 has a line
+    // under its number: 8.10 to 8.13 on the 20th to the 23rd, then 추석
+    // 전날, 추석 and 추석 다음 날. A holiday's line is red with the colours
+    // on, like its number; the others, and every line with the colours
+    // off, are a quieter shade of the text colour that still contrasts by
+    // 4.5 with the cell; a highlighted cell's line has the highlighted
+    // text's colour. (The red's contrast is the number's, which
+    // inksKeepTheirContrast holds; Hangul this small has no whole pixel of
+    // it to measure.)
+    void almanacLineUnderEveryNumber_data() {
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<QString>("inks");  // 'R' red, 'Q' quiet text, 'H' highlighted text
+        QTest::newRow("Off") << ""
+                             << "QQQQQQQ";
+        QTest::newRow("OffDark") << "dark"
+                                 << "QQQQQQQ";
+        QTest::newRow("Colours") << "colours"
+                                 << "QQQQRRR";
+        QTest::newRow("ColoursDark") << "dark colours"
+                                     << "QQQQRRR";
+        QTest::newRow("ColoursSelected") << "colours click2 shiftClick6 button"
+                                         << "QHHHHHR";
+        QTest::newRow("ColoursDarkSelected") << "dark colours click4 shiftClick6 button"
+                                             << "QQQHHHR";
+    }
+    void almanacLineUnderEveryNumber() {
+        QFETCH(QString, steps);
+        QFETCH(QString, inks);
+        TStringGrid* grid = Grid();
+        Form1->ShowSelection({2026, 9, 4, 1}, false);
+        RunSteps("almanac " + steps);
+        QCOMPARE(grid->CellNote(1, 1), QStringLiteral("8.10"));
+        QCOMPARE(grid->CellNote(6, 1), QStringLiteral("추석"));
+        const QPalette& palette = grid->palette();
+        const QImage image = OnScreen(grid->viewport());
+        for (int col = 1; col <= 7; ++col) {
+            const QRect cell = grid->visualRect(grid->model()->index(1, col));
+            const QColor background = LookOf(image, cell, QColor()).Background;
+            const BandInk ink = InkIn(image, NoteBand(cell), background);
+            const QColor strongest = ink.Strongest.toHsv();
+            const QString where = QStringLiteral("column %1, ink %2 on %3")
+                                      .arg(col)
+                                      .arg(ink.Strongest.name(), background.name());
+            QVERIFY2(ink.Pixels > 10, qPrintable(where));
+            switch (inks[col - 1].toLatin1()) {
+                case 'R':
+                    QVERIFY2(strongest.hsvSaturation() > 100, qPrintable(where));
+                    QVERIFY2(strongest.hsvHue() < 20 || strongest.hsvHue() > 340,
+                             qPrintable(where));
+                    break;
+                case 'Q': {
+                    // The digits' stems are whole pixels of the line's colour.
+                    const QColor text = palette.color(QPalette::Text);
+                    QVERIFY2(strongest.hsvSaturation() < 60, qPrintable(where));
+                    QVERIFY2(TStringGrid::ContrastRatio(ink.Strongest, background) >=
+                                 TStringGrid::kInkContrast,
+                             qPrintable(where));
+                    QVERIFY2(Distance(ink.Strongest, text) >= 24, qPrintable(where));
+                    QVERIFY2(Distance(ink.Strongest, text) < Distance(ink.Strongest, background),
+                             qPrintable(where));
+                    break;
+                }
+                case 'H': {
+                    const QColor text = palette.color(QPalette::HighlightedText);
+                    QVERIFY2(Distance(ink.Strongest, text) < Distance(ink.Strongest, background),
+                             qPrintable(where));
+                    break;
+                }
+            }
+        }
+    }
+
+    // A name longer than its cell ends in "…" inside the cell, before the
+    // text inset at its right, where a clipped one would run to the edge;
+    // the cell keeps the whole name for its tooltip.
+    void longNameIsElidedInItsCell_data() {
+        QTest::addColumn<QString>("steps");
+        QTest::newRow("Light") << "";
+        QTest::newRow("DarkColours") << "dark colours";
+    }
+    void longNameIsElidedInItsCell() {
+        QFETCH(QString, steps);
+        TStringGrid* grid = Grid();
+        const QString name = QStringLiteral("우리 회사 창립 기념일");
+        Form1->SetUserHolidays({{DayNumberFromCivil(2026, 9, 22), name.toStdString()}});
+        Form1->ShowSelection({2026, 9, 4, 1}, false);
+        RunSteps("almanac " + steps);
+        QCOMPARE(grid->CellNote(3, 1), name);
+        QVERIFY(grid->item(1, 3)->toolTip().contains(name));
+        const QImage image = OnScreen(grid->viewport());
+        const QRect cell = grid->visualRect(grid->model()->index(1, 3));
+        const QFontMetrics metrics(grid->NoteFont());
+        QVERIFY(metrics.horizontalAdvance(name) > cell.width());
+        // Five small Hangul fit: a substitute day's line is never cut.
+        QVERIFY(metrics.horizontalAdvance(QStringLiteral("대체공휴일")) <=
+                cell.width() - 2 * TStringGrid::TextInset);
+        const QColor background = LookOf(image, cell, QColor()).Background;
+        const BandInk ink = InkIn(image, NoteBand(cell), background);
+        const qreal ratio = image.devicePixelRatio();
+        const QString where = QStringLiteral("rightmost ink at %1 of %2 device pixels")
+                                  .arg(ink.RightmostX - std::lround(cell.left() * ratio))
+                                  .arg(cell.width() * ratio);
+        QVERIFY2(ink.RightmostX >= std::lround((cell.left() + cell.width() * 3 / 4) * ratio),
+                 qPrintable(where));
+        QVERIFY2(ink.RightmostX < std::lround((cell.right() + 1 - TStringGrid::TextInset) * ratio),
+                 qPrintable(where));
+        // The grid line beside the cell is whole.
+        const QColor line = image.pixelColor(int(std::lround((cell.right() + 1) * ratio)),
+                                             int(std::lround(cell.top() * ratio)));
+        for (int y = cell.top(); y <= cell.bottom(); ++y) {
+            QCOMPARE(image.pixelColor(int(std::lround((cell.right() + 1) * ratio)),
+                                      int(std::lround(y * ratio))),
+                     line);
+        }
     }
 
     // An ink is drawn in its own colour where it contrasts enough with the

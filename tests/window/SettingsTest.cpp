@@ -1,7 +1,8 @@
-// Tests of the choice that weekcal remembers, 휴일 색 표시, in the real
-// window on the offscreen platform: off by default, remembered across a
-// restart, and a settings file that is broken or cannot be written, each
-// named on standard error without an error box or a lost setting. The
+// Tests of the choices that weekcal remembers, 휴일 색 표시 and 음력·절기
+// 표시, in the real window on the offscreen platform: off by default,
+// remembered across a restart, and a settings file that is broken or
+// cannot be written, each named on standard error without an error box or
+// a lost setting. The
 // test's settings folder is its own (XDG_CONFIG_HOME, set by the test
 // runner); each case starts from the file it writes there.
 
@@ -62,6 +63,17 @@ bool ColoursHidden() {
     return !Form1->Act_HolidayColours->isChecked() && !Form1->StringGrid1->InksShown();
 }
 
+// The day row's second line: checked in the menu, shown and the row grown.
+bool AlmanacShown() {
+    return Form1->Act_AlmanacLine->isChecked() && Form1->StringGrid1->NotesShown() &&
+           Form1->StringGrid1->rowHeight(1) > 25;
+}
+
+bool AlmanacHidden() {
+    return !Form1->Act_AlmanacLine->isChecked() && !Form1->StringGrid1->NotesShown() &&
+           Form1->StringGrid1->rowHeight(1) == 25;
+}
+
 }  // namespace
 
 class SettingsTest : public QObject {
@@ -111,7 +123,9 @@ class SettingsTest : public QObject {
     void offByDefault() {
         QCOMPARE(Open(), QString());
         QVERIFY(ColoursHidden());
+        QVERIFY(AlmanacHidden());
         QVERIFY(Form1->Act_HolidayColours->isCheckable());
+        QVERIFY(Form1->Act_AlmanacLine->isCheckable());
         QVERIFY(!QFile::exists(SettingsFileName()));  // nothing is written until chosen
     }
 
@@ -130,6 +144,29 @@ class SettingsTest : public QObject {
         QVERIFY(ColoursHidden());
     }
 
+    // 음력·절기 표시 is remembered under its own key, apart from the colours.
+    void almanacLineRememberedOnItsOwn() {
+        Open();
+        Form1->Act_AlmanacLine->trigger();
+        QVERIFY(AlmanacShown());
+        Close();
+        QVERIFY(ReadFile(SettingsFileName()).contains("AlmanacLine=true"));
+        QCOMPARE(Open(), QString());
+        QVERIFY(AlmanacShown());
+        QVERIFY(ColoursHidden());
+        Form1->Act_HolidayColours->trigger();
+        Close();
+        QCOMPARE(Open(), QString());
+        QVERIFY(AlmanacShown());
+        QVERIFY(ColoursShown());
+        Form1->Act_AlmanacLine->trigger();
+        QVERIFY(AlmanacHidden());
+        Close();
+        QCOMPARE(Open(), QString());
+        QVERIFY(AlmanacHidden());
+        QVERIFY(ColoursShown());
+    }
+
     // Each line the program cannot use is named with its line number and
     // skipped; the choice keeps its default or what a good line says, and
     // the other settings survive the next write.
@@ -137,29 +174,47 @@ class SettingsTest : public QObject {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QStringList>("complaints");  // after "weekcal: FILE:"
         QTest::addColumn<bool>("shown");
+        QTest::addColumn<bool>("almanac");
         QTest::newRow("Good") << QByteArray("[General]\nHolidayColours=true\n") << QStringList{}
-                              << true;
+                              << true << false;
+        QTest::newRow("GoodBoth") << QByteArray(
+                                         "[General]\nHolidayColours=true\nAlmanacLine=true\n")
+                                  << QStringList{} << true << true;
+        QTest::newRow("AlmanacLineNotAValue")
+            << QByteArray("[General]\nHolidayColours=true\nAlmanacLine=yes\n")
+            << QStringList{"3: AlmanacLine is true or false, not 'yes'; skipped"} << true << false;
+        QTest::newRow("BothNotValues")
+            << QByteArray("[General]\nAlmanacLine=1\nHolidayColours=on\n")
+            << QStringList{"2: AlmanacLine is true or false, not '1'; skipped",
+                           "3: HolidayColours is true or false, not 'on'; skipped"}
+            << false << false;
+        QTest::newRow("AlmanacLineInAnotherSection")
+            << QByteArray("[General]\nAlmanacLine=true\n[Other]\nAlmanacLine=maybe\n")
+            << QStringList{} << false << true;
         QTest::newRow("CommentsAndOtherSections")
             << QByteArray(
                    "; mine\n# also mine\n[General]\nHolidayColours=true\n\n[Other]\n"
                    "HolidayColours=maybe\n")
-            << QStringList{} << true;
+            << QStringList{} << true << false;
         QTest::newRow("NotAValue") << QByteArray("[General]\nHolidayColours=maybe\n")
                                    << QStringList{"2: HolidayColours is true or false, not 'maybe'; "
                                                   "skipped"}
-                                   << false;
+                                   << false << false;
         QTest::newRow("NotASetting")
             << QByteArray("[General]\nthis is no setting\nHolidayColours=true\n")
-            << QStringList{"2: not a setting (KEY=VALUE); skipped"} << true;
-        QTest::newRow("UnclosedSection") << QByteArray("[General\nHolidayColours=true\n")
-                                         << QStringList{"1: a section without its ']'"} << true;
+            << QStringList{"2: not a setting (KEY=VALUE); skipped"} << true << false;
+        QTest::newRow("UnclosedSection")
+            << QByteArray("[General\nHolidayColours=true\n")
+            << QStringList{"1: a section without its ']'"} << true << false;
         QTest::newRow("EmptyKey") << QByteArray("=true\n")
-                                  << QStringList{"1: not a setting (KEY=VALUE); skipped"} << false;
+                                  << QStringList{"1: not a setting (KEY=VALUE); skipped"} << false
+                                  << false;
     }
     void badLinesAreNamedAndSkipped() {
         QFETCH(QByteArray, content);
         QFETCH(QStringList, complaints);
         QFETCH(bool, shown);
+        QFETCH(bool, almanac);
         WriteFile(SettingsFileName(), content + "Other=kept\n");
         QString expected;
         for (const QString& complaint : complaints) {
@@ -169,6 +224,8 @@ class SettingsTest : public QObject {
         QCOMPARE(Open(), expected);
         QCOMPARE(ColoursShown(), shown);
         QCOMPARE(ColoursHidden(), !shown);
+        QCOMPARE(AlmanacShown(), almanac);
+        QCOMPARE(AlmanacHidden(), !almanac);
         Form1->Act_HolidayColours->trigger();
         QVERIFY(ReadFile(SettingsFileName()).contains("Other=kept"));
     }
@@ -179,8 +236,14 @@ class SettingsTest : public QObject {
         QTest::addColumn<QString>("complaint");
         QTest::newRow("Binary") << QByteArray("Holiday\0Colours=true\n", 21)
                                 << "not a text file; the defaults are used";
+        QTest::newRow("BinaryWithAlmanacLine")
+            << QByteArray("AlmanacLine=true\nHolidayColours=true\n\0", 38)
+            << "not a text file; the defaults are used";
         QTest::newRow("TooLarge") << QByteArray("HolidayColours=true\n") + QByteArray(1 << 20, '#')
                                   << "larger than 1 MiB; the defaults are used";
+        QTest::newRow("TooLargeWithAlmanacLine")
+            << QByteArray("AlmanacLine=true\n") + QByteArray(1 << 20, '#')
+            << "larger than 1 MiB; the defaults are used";
     }
     void unreadableFileGivesTheDefaults() {
         QFETCH(QByteArray, content);
@@ -189,6 +252,7 @@ class SettingsTest : public QObject {
         QCOMPARE(Open(), QStringLiteral("weekcal: ") + SettingsFileName() + QStringLiteral(": ") +
                              complaint + QLatin1Char('\n'));
         QVERIFY(ColoursHidden());
+        QVERIFY(AlmanacHidden());
     }
 
     // A settings file that is a pipe is neither opened nor written, which
@@ -210,15 +274,18 @@ class SettingsTest : public QObject {
 
     // A settings file that cannot be written (here its folder is a file,
     // which even root cannot write into) gives one line; the choice holds
-    // while the program runs.
+    // while the program runs. Each choice is named when it is made.
     void unwritableFileIsNamedOnce() {
         WriteFile(folder_, "not a folder");
         QCOMPARE(Open(), QString());
-        const QString said = StandardErrorOf([] { Form1->Act_HolidayColours->trigger(); });
-        QCOMPARE(said, QStringLiteral("weekcal: ") + SettingsFileName() +
-                           QStringLiteral(": cannot be written; the choice holds until weekcal "
-                                          "ends\n"));
+        const QString line = QStringLiteral("weekcal: ") + SettingsFileName() +
+                             QStringLiteral(
+                                 ": cannot be written; the choice holds until weekcal "
+                                 "ends\n");
+        QCOMPARE(StandardErrorOf([] { Form1->Act_HolidayColours->trigger(); }), line);
         QVERIFY(ColoursShown());
+        QCOMPARE(StandardErrorOf([] { Form1->Act_AlmanacLine->trigger(); }), line);
+        QVERIFY(AlmanacShown());
     }
 };
 
