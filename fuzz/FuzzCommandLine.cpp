@@ -5,8 +5,10 @@
 // - a refusal is one line "weekcal: ...\n" about a date, or one line about
 //   the way the command line is written followed by the pointer to
 //   --help, with no control character in the lines;
-// - a listing of holidays is asked for by "--holidays", for a year of 100
-//   to 9999 that the argument writes, and opens no window on a date;
+// - a listing of holidays is asked for by "--holidays", and an almanac by
+//   "--almanac", for a year of 100 to 9999 that the option's value writes,
+//   and opens no window on a date; of the two, the one asked for is the
+//   only one given;
 // - a date accepted for the window exists (by std::chrono's calendar) and
 //   lies in years 100 to 9999, and is the value of a "--date";
 // - Qt's arguments are a subsequence of the input, the program's name
@@ -18,6 +20,7 @@
 // Input layout: the arguments one after the other, each ended by a NUL
 // byte (the last one may lack it).
 
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -71,7 +74,8 @@ void CheckRefusal(const CommandLine& commandLine, const std::vector<std::string_
     const bool aboutTheWriting =
         StartsWithAnyOf(first, {"weekcal: unrecognized option '", "weekcal: unexpected argument '",
                                 "weekcal: option '", "weekcal: give only one of --date and --today",
-                                "weekcal: give only one of --holidays, --date and --today",
+                                "weekcal: give only one of --holidays, --almanac, --date and "
+                                "--today",
                                 "weekcal: invalid year '"});
     if (aboutADate && rest.empty()) return;
     if (aboutTheWriting && rest == weekcal::kTryHelpLine) return;
@@ -93,9 +97,12 @@ void CheckDate(const CommandLine& commandLine, const std::vector<std::string_vie
     if (!asked) Fail("a date without --date", arguments);
 }
 
-// The year of a listing: 100 to 9999, and the value of a "--holidays" (the
-// next argument's or after "=") that is written in digits with that value.
-void CheckHolidays(const CommandLine& commandLine, const std::vector<std::string_view>& arguments) {
+// The year of a listing: 100 to 9999, and the value of the listing's
+// `option` ("--holidays" or "--almanac": the next argument's or after "=")
+// written in digits with that value; and the other listing's option is
+// not given, but as a value Qt gets.
+void CheckListing(const CommandLine& commandLine, const std::vector<std::string_view>& arguments,
+                  std::string_view option, std::string_view other) {
     if (commandLine.Year < 100 || commandLine.Year > 9999) {
         Fail("a listing of a year outside 100 to 9999", arguments);
     }
@@ -107,17 +114,23 @@ void CheckHolidays(const CommandLine& commandLine, const std::vector<std::string
         return !value.empty() && value.find_first_not_of("0123456789") == std::string_view::npos &&
                significant == std::to_string(commandLine.Year);
     };
+    const std::vector<std::size_t>& qt = commandLine.QtArguments;
+    bool written = false;
     for (std::size_t i = 1; i < arguments.size(); ++i) {
-        if (arguments[i].starts_with("--holidays=") &&
-            writesTheYear(arguments[i].substr(sizeof "--holidays"))) {
-            return;
+        const std::string_view argument = arguments[i];
+        const bool forQt = std::find(qt.begin(), qt.end(), i) != qt.end();
+        if (forQt) continue;
+        if (argument == other ||
+            (argument.starts_with(other) && argument.substr(other.size()).starts_with('='))) {
+            Fail("a listing with the other listing's option", arguments);
         }
-        if (arguments[i] == "--holidays" && i + 1 < arguments.size() &&
-            writesTheYear(arguments[i + 1])) {
-            return;
-        }
+        const bool withEquals =
+            argument.starts_with(option) && argument.substr(option.size()).starts_with('=');
+        written =
+            written || (withEquals && writesTheYear(argument.substr(option.size() + 1))) ||
+            (argument == option && i + 1 < arguments.size() && writesTheYear(arguments[i + 1]));
     }
-    Fail("a listing of a year that no --holidays writes", arguments);
+    if (!written) Fail("a listing of a year that its option does not write", arguments);
 }
 
 void CheckQtArguments(const CommandLine& commandLine,
@@ -172,7 +185,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (!askedForAnswer) Fail("an answer nobody asked for", arguments);
             break;
         case CommandLine::Action::Holidays:
-            CheckHolidays(commandLine, arguments);
+            CheckListing(commandLine, arguments, "--holidays", "--almanac");
+            break;
+        case CommandLine::Action::Almanac:
+            CheckListing(commandLine, arguments, "--almanac", "--holidays");
             break;
         case CommandLine::Action::Open:
             if (!commandLine.Error.empty()) Fail("an error with a window", arguments);

@@ -6,6 +6,9 @@
 #include <cstring>
 #include <optional>
 
+#include "korean/FolkDays.h"
+#include "korean/Lunar.h"
+#include "korean/SolarTerms.h"
 #include "korean/UserHolidays.h"
 
 namespace weekcal {
@@ -54,11 +57,17 @@ constexpr std::array<std::string_view, 3> kQtOptionsWithEquals{
     "style=", "stylesheet=", "qmljsdebugger="};
 
 // weekcal's own long options, for suggestions.
-constexpr std::array<std::string_view, 5> kOwnOptions{"date", "today", "holidays", "help",
-                                                      "version"};
+constexpr std::array<std::string_view, 6> kOwnOptions{"date",    "today", "holidays",
+                                                      "almanac", "help",  "version"};
 
-// The refusal of a second choice among --holidays, --date and --today.
-constexpr std::string_view kOnlyOneChoice = "give only one of --holidays, --date and --today";
+// The refusal of a second choice among --holidays, --almanac, --date and
+// --today.
+constexpr std::string_view kOnlyOneChoice =
+    "give only one of --holidays, --almanac, --date and --today";
+
+// weekcal's options that list a year without a window.
+constexpr std::string_view kHolidaysOption = "--holidays";
+constexpr std::string_view kAlmanacOption = "--almanac";
 
 std::string ErrorLine(const std::string& text) {
     return "weekcal: " + text + "\n";
@@ -152,7 +161,7 @@ bool LooksLikeADate(std::string_view argument) {
 // ("--holidays2026", "--date2026-08-30"): "--holidays 2026".
 std::optional<std::string> GluedValue(std::string_view argument) {
     for (const std::string_view option :
-         {std::string_view("--holidays"), std::string_view("--date")}) {
+         {kHolidaysOption, kAlmanacOption, std::string_view("--date")}) {
         if (!argument.starts_with(option)) continue;
         const std::string_view value = argument.substr(option.size());
         if (!value.empty() && value.front() >= '0' && value.front() <= '9' &&
@@ -211,7 +220,8 @@ bool ReadStartOption(CommandLine& commandLine, std::span<const std::string_view>
         return true;
     }
     if (!isDate && argument != "--today") return false;
-    if (commandLine.Do == CommandLine::Action::Holidays) {
+    if (commandLine.Do == CommandLine::Action::Holidays ||
+        commandLine.Do == CommandLine::Action::Almanac) {
         commandLine = Misused(std::move(commandLine), std::string(kOnlyOneChoice));
         return true;
     }
@@ -247,27 +257,31 @@ std::optional<std::int64_t> YearInDigits(std::string_view text) {
     return value;
 }
 
-// Reads "--holidays" or "--holidays=..." at arguments[i], and after a
-// "--holidays" of its own the year that follows, moving `i` onto it.
-// Returns false when the option is not one of these; a wrong one makes
-// `commandLine` fail.
-bool ReadHolidaysOption(CommandLine& commandLine, std::span<const std::string_view> arguments,
-                        std::size_t& i) {
+// Reads the listing option `option` ("--holidays" or "--almanac"), or
+// "--holidays=..." and the like, at arguments[i], and after an option of
+// its own the year that follows, moving `i` onto it; the listing is
+// `action`. Returns false when the argument is not that option; a wrong
+// one makes `commandLine` fail.
+bool ReadYearOption(CommandLine& commandLine, std::span<const std::string_view> arguments,
+                    std::size_t& i, std::string_view option, CommandLine::Action action) {
     const std::string_view argument = arguments[i];
-    if (argument != "--holidays" && !argument.starts_with("--holidays=")) return false;
-    if (commandLine.Do == CommandLine::Action::Holidays ||
+    if (argument != option &&
+        !(argument.starts_with(option) && argument.substr(option.size()).starts_with('='))) {
+        return false;
+    }
+    if (commandLine.Do != CommandLine::Action::Open ||
         commandLine.OpenOn != CommandLine::Start::Usual) {
         commandLine = Misused(std::move(commandLine), std::string(kOnlyOneChoice));
         return true;
     }
+    const std::string example = std::string(option) + " 2026";
     const std::optional<std::string_view> value =
-        OptionValue(commandLine, arguments, i, "--holidays", "a year, as in --holidays 2026");
+        OptionValue(commandLine, arguments, i, option, "a year, as in " + example);
     if (!value) return true;
     const std::optional<std::int64_t> year = YearInDigits(*value);
     if (!year) {
         commandLine = Misused(std::move(commandLine), "invalid year " + Quoted(*value) +
-                                                          ": write it in digits, as in "
-                                                          "--holidays 2026");
+                                                          ": write it in digits, as in " + example);
         return true;
     }
     if (const std::string error = YearError(*year); !error.empty()) {
@@ -275,7 +289,7 @@ bool ReadHolidaysOption(CommandLine& commandLine, std::span<const std::string_vi
                              ErrorLine("cannot show year " + std::string(*value) + ": " + error));
         return true;
     }
-    commandLine.Do = CommandLine::Action::Holidays;
+    commandLine.Do = action;
     commandLine.Year = *year;
     return true;
 }
@@ -317,7 +331,10 @@ CommandLine ReadCommandLine(std::span<const std::string_view> arguments) {
             return commandLine;
         }
         if (ReadStartOption(commandLine, arguments, i) ||
-            ReadHolidaysOption(commandLine, arguments, i)) {
+            ReadYearOption(commandLine, arguments, i, kHolidaysOption,
+                           CommandLine::Action::Holidays) ||
+            ReadYearOption(commandLine, arguments, i, kAlmanacOption,
+                           CommandLine::Action::Almanac)) {
             if (commandLine.Do == CommandLine::Action::Fail) return commandLine;
             continue;
         }
@@ -360,6 +377,10 @@ std::string HelpText() {
            "      --today               open on the week that shows today's date\n"
            "      --holidays YEAR       list the public holidays of YEAR (100 to 9999)\n"
            "                            and your own days, one a line, and exit\n"
+           "      --almanac YEAR        list what a Korean almanac gives for YEAR (100 to\n"
+           "                            9999): holidays, your own days, the solar terms\n"
+           "                            with their times, the folk days and the first day\n"
+           "                            of each lunar month, one a line, and exit\n"
            "  -h, --help                show this help and exit\n"
            "      --version             show the version and exit\n"
            "\n"
@@ -391,8 +412,9 @@ std::string HelpText() {
            "when XDG_CONFIG_HOME is not set): one day a line, YYYY-MM-DD, a tab and\n"
            "its name; lines starting with # are comments.\n"
            "\n"
-           "Exit status: 0 when the window is closed or the holidays are listed,\n"
-           "1 when no display can be opened, 2 when the command line is wrong.\n";
+           "Exit status: 0 when the window is closed or the holidays or the almanac\n"
+           "are listed, 1 when no display can be opened, 2 when the command line is\n"
+           "wrong.\n";
 }
 
 std::string VersionText() {
@@ -409,19 +431,98 @@ std::string HolidaysText(const HolidayCalendar& calendar, std::int64_t year) {
 
 namespace {
 
-// The text an action without a window prints; for Action::Holidays, with
-// the user's file read and its error lines written to `err`.
+// The kinds of AlmanacText's lines, in the order they take on one day.
+enum class AlmanacKind { PublicHoliday, UserDay, SolarTerm, FolkDay, LunarMonth };
+
+std::string_view AlmanacKindName(AlmanacKind kind) {
+    switch (kind) {
+        case AlmanacKind::PublicHoliday:
+            return "공휴일";
+        case AlmanacKind::UserDay:
+            return "내 휴일";
+        case AlmanacKind::SolarTerm:
+            return "절기";
+        case AlmanacKind::FolkDay:
+            return "잡절";
+        case AlmanacKind::LunarMonth:
+            return "음력";
+    }
+    return {};
+}
+
+struct AlmanacEntry {
+    DayNumber Day;
+    AlmanacKind Kind;
+    std::string Text;
+};
+
+// The first day of each lunar month that begins in [first, pastLast).
+void AddLunarMonths(DayNumber first, DayNumber pastLast, std::vector<AlmanacEntry>& entries) {
+    for (DayNumber day = std::max(first, kFirstLunarDay); day < pastLast && day <= kLastLunarDay;
+         ++day) {
+        const std::optional<LunarDate> lunar = LunarFromDayNumber(day);
+        if (lunar && lunar->Day == 1) {
+            entries.push_back({day, AlmanacKind::LunarMonth, LunarDateText(*lunar)});
+        }
+    }
+}
+
+}  // namespace
+
+std::string AlmanacText(const std::vector<Holiday>& userDays, std::int64_t year) {
+    const DayNumber first = DayNumberFromCivil(year, 1, 1);
+    const DayNumber pastLast = DayNumberFromCivil(year + 1, 1, 1);
+    std::vector<AlmanacEntry> entries;
+    for (const Holiday& holiday : PublicHolidays(year)) {
+        entries.push_back({holiday.Day, AlmanacKind::PublicHoliday, holiday.Name});
+    }
+    for (const Holiday& day : userDays) {
+        if (day.Day >= first && day.Day < pastLast) {
+            entries.push_back({day.Day, AlmanacKind::UserDay, day.Name});
+        }
+    }
+    for (const SolarTermDay& term : SolarTermsOf(year)) {
+        entries.push_back({term.Day, AlmanacKind::SolarTerm, SolarTermText(term)});
+    }
+    for (const FolkDay& folk : FolkDaysOf(year)) {
+        entries.push_back({folk.Day, AlmanacKind::FolkDay, std::string(folk.Name)});
+    }
+    AddLunarMonths(first, pastLast, entries);
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const AlmanacEntry& a, const AlmanacEntry& b) {
+                         return a.Day != b.Day ? a.Day < b.Day : a.Kind < b.Kind;
+                     });
+    std::string text;
+    for (const AlmanacEntry& entry : entries) {
+        text += IsoDateText(CivilFromDayNumber(entry.Day)) + "\t" +
+                std::string(AlmanacKindName(entry.Kind)) + "\t" + entry.Text + "\n";
+    }
+    return text;
+}
+
+namespace {
+
+// The user's own days from their file (UserHolidaysPath), with the file's
+// error lines written to `err`.
+std::vector<Holiday> ReportedUserDays(std::FILE* err) {
+    UserHolidays userDays = LoadUserHolidays(UserHolidaysPath());
+    for (const std::string& error : userDays.Errors) std::fputs(error.c_str(), err);
+    return std::move(userDays.Days);
+}
+
+// The text an action without a window prints; for Action::Holidays and
+// Action::Almanac, with the user's file read and its error lines written
+// to `err`.
 std::string AnswerText(const CommandLine& commandLine, std::FILE* err) {
     switch (commandLine.Do) {
         case CommandLine::Action::Help:
             return HelpText();
         case CommandLine::Action::Version:
             return VersionText();
-        case CommandLine::Action::Holidays: {
-            const UserHolidays userDays = LoadUserHolidays(UserHolidaysPath());
-            for (const std::string& error : userDays.Errors) std::fputs(error.c_str(), err);
-            return HolidaysText(HolidayCalendar(userDays.Days), commandLine.Year);
-        }
+        case CommandLine::Action::Holidays:
+            return HolidaysText(HolidayCalendar(ReportedUserDays(err)), commandLine.Year);
+        case CommandLine::Action::Almanac:
+            return AlmanacText(ReportedUserDays(err), commandLine.Year);
         case CommandLine::Action::Open:
         case CommandLine::Action::Fail:
             break;

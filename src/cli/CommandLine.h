@@ -8,7 +8,9 @@
 // and "--version" at once, and so does the first error. "--date
 // YYYY-MM-DD" (or "--date=YYYY-MM-DD") and "--today" choose the week the
 // window opens on; "--holidays YEAR" (or "--holidays=YEAR") lists a year's
-// holidays without a window; only one of the three may be given. Qt's own options (see
+// holidays without a window, and "--almanac YEAR" (or "--almanac=YEAR")
+// what a Korean almanac gives for it; only one of the four may be given.
+// Qt's own options (see
 // IsQtOption) are passed on to Qt unchanged, with their values. Anything
 // else is refused: an unknown option, or an argument that is no option's
 // value, ends the program with a line that says what is wrong, and a
@@ -41,6 +43,7 @@ struct CommandLine {
         Help,      // print HelpText() and end
         Version,   // print VersionText() and end
         Holidays,  // print HolidaysText() of Year, the user's own days included, and end
+        Almanac,   // print AlmanacText() of Year, the user's own days included, and end
         Fail,      // print Error on standard error and end with kCommandLineErrorStatus
     };
     Action Do = Action::Open;
@@ -53,7 +56,7 @@ struct CommandLine {
     enum class Start { Usual, Date, Today };
     Start OpenOn = Start::Usual;
     CivilDate Date{};       // for Start::Date: a date of years kFirstShownYear to kLastShownYear
-    std::int64_t Year = 0;  // for Action::Holidays: kFirstShownYear to kLastShownYear
+    std::int64_t Year = 0;  // for Holidays and Almanac: kFirstShownYear to kLastShownYear
     // The arguments for Qt, as indices into the argument list read: the
     // program's name (index 0) first, then each of Qt's options and its
     // value, in their order.
@@ -86,10 +89,22 @@ std::string VersionText();
 // newline, by date, several on one day in the calendar's order.
 std::string HolidaysText(const HolidayCalendar& calendar, std::int64_t year);
 
+// What "--almanac YEAR" prints: everything dated in `year`, one line each,
+// "YYYY-MM-DD<TAB>KIND<TAB>TEXT" and a newline:
+//   공휴일   a public holiday's name (PublicHolidays)
+//   내 휴일  the name of one of `userDays` (the user's own days, any year)
+//   절기     a solar term and its time, "입춘 05:02" (SolarTermText)
+//   잡절     a folk day's name, "한식" (FolkDaysOf)
+//   음력     the first day of a lunar month, "음력 8월 1일", "음력 윤6월 1일"
+// Sorted by date, then by KIND in that order; within a kind, holidays in
+// HolidaysText's order and `userDays` in theirs. Empty for a year that has
+// none of these (before 1391, for one).
+std::string AlmanacText(const std::vector<Holiday>& userDays, std::int64_t year);
+
 // For an action that ends the program without a window (not Action::Open):
 // writes the error lines of Action::Fail to `err` and returns
 // kCommandLineErrorStatus; writes the text of the others to `out` and
-// returns 0. For Action::Holidays it first reads the user's holiday file
+// returns 0. For Action::Holidays and Action::Almanac it first reads the user's holiday file
 // (see UserHolidaysPath) and writes its error lines to `err`. When the
 // text cannot be written (a full disk, a closed pipe), says so in one line
 // on `err` and returns 1, as GNU programs do.

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "korean/FolkDays.h"
+#include "korean/Ganzhi.h"
+
 namespace weekcal {
 
 namespace {
@@ -28,6 +31,28 @@ std::string SpokenName(const std::string& name, const CivilDate& date) {
     return name == dateName ? std::string("공휴일") : name;
 }
 
+std::optional<SolarTermDay> TermOn(DayNumber day, const std::vector<SolarTermDay>& ofYear) {
+    for (const SolarTermDay& term : ofYear) {
+        if (term.Day == day) return term;
+    }
+    return std::nullopt;
+}
+
+std::vector<std::string> FolkDaysOn(DayNumber day, const std::vector<FolkDay>& ofYear) {
+    std::vector<std::string> names;
+    for (const FolkDay& folk : ofYear) {
+        if (folk.Day == day) names.emplace_back(folk.Name);
+    }
+    return names;
+}
+
+// What a solar year holds for the days of a week, computed once a year.
+struct YearDays {
+    std::vector<Holiday> Holidays;
+    std::vector<SolarTermDay> Terms;
+    std::vector<FolkDay> FolkDays;
+};
+
 void Append(std::string& text, std::string_view separator, std::string_view part) {
     if (!text.empty()) text += separator;
     text += part;
@@ -38,16 +63,18 @@ void Append(std::string& text, std::string_view separator, std::string_view part
 KoreanWeekDays KoreanWeek(const WeekDays& days, const HolidayCalendar& holidays) {
     KoreanWeekDays week;
     std::optional<std::int64_t> year;
-    std::vector<Holiday> ofYear;
+    YearDays ofYear;
     for (std::size_t k = 0; k < days.size(); ++k) {
         const std::int64_t dayYear = CivilFromDayNumber(days[k]).Year;
         if (year != dayYear) {
             year = dayYear;
-            ofYear = holidays.OfYear(dayYear);
+            ofYear = {holidays.OfYear(dayYear), SolarTermsOf(dayYear), FolkDaysOf(dayYear)};
         }
-        week[k].Holidays = NamesOn(days[k], ofYear);
+        week[k].Holidays = NamesOn(days[k], ofYear.Holidays);
         week[k].Lunar = LunarFromDayNumber(days[k]);
         week[k].Ink = InkOf(days[k], !week[k].Holidays.empty());
+        week[k].Term = TermOn(days[k], ofYear.Terms);
+        week[k].FolkDays = FolkDaysOn(days[k], ofYear.FolkDays);
     }
     return week;
 }
@@ -56,6 +83,8 @@ std::string KoreanDayDescription(DayNumber day, DayNumber today, const KoreanDay
     std::string text = DayDescription(day, today);
     const CivilDate date = CivilFromDayNumber(day);
     for (const std::string& name : korean.Holidays) Append(text, ", ", SpokenName(name, date));
+    if (korean.Term) Append(text, ", ", SolarTermName(korean.Term->Term));
+    for (const std::string& name : korean.FolkDays) Append(text, ", ", name);
     if (korean.Lunar) Append(text, ", ", LunarDateText(*korean.Lunar));
     return text;
 }
@@ -63,7 +92,10 @@ std::string KoreanDayDescription(DayNumber day, DayNumber today, const KoreanDay
 std::string KoreanDayToolTip(DayNumber day, const KoreanDay& korean) {
     std::string text = FullDateText(day);
     for (const std::string& name : korean.Holidays) Append(text, "\n", name);
+    if (korean.Term) Append(text, "\n", SolarTermText(*korean.Term));
+    for (const std::string& name : korean.FolkDays) Append(text, "\n", name);
     if (korean.Lunar) Append(text, "\n", LunarDateText(*korean.Lunar));
+    Append(text, "\n", GanzhiText(day, korean.Lunar));
     return text;
 }
 

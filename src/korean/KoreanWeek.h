@@ -31,17 +31,22 @@ struct KoreanDay {
 using KoreanWeekDays = std::array<KoreanDay, 7>;  // Sunday to Saturday
 
 // The Korean days of `days`, with the holidays of `holidays`. Computes each
-// solar year's holidays once, however many of the days fall in it.
+// solar year's holidays, solar terms and folk days once, however many of
+// the days fall in it.
 KoreanWeekDays KoreanWeek(const WeekDays& days, const HolidayCalendar& holidays);
 
 // What a screen reader reads of a day's cell: the day in full, ", 오늘"
-// when it is `today`, then each holiday name and the lunar date, each after
-// ", ": "2026년 9월 25일 금요일, 추석, 음력 8월 15일". A holiday named by its
-// own date is said as "공휴일": "2026년 1월 1일 목요일, 공휴일, 음력 11월 13일".
+// when it is `today`, then each holiday name, the solar term's name, each
+// folk day's name and the lunar date, each after ", ":
+// "2026년 9월 25일 금요일, 추석, 음력 8월 15일",
+// "2026년 6월 19일 금요일, 단오, 음력 5월 5일". A holiday named by its own
+// date is said as "공휴일": "2026년 1월 1일 목요일, 공휴일, 음력 11월 13일".
 std::string KoreanDayDescription(DayNumber day, DayNumber today, const KoreanDay& korean);
 
-// A day cell's tooltip: the day in full, each holiday name and the lunar
-// date, one to a line.
+// A day cell's tooltip, one item a line: the day in full, each holiday
+// name, the solar term with its time ("입춘 05:02"), each folk day's name,
+// the lunar date, and the day's sexagenary names (GanzhiText):
+// "2026년 9월 25일 금요일\n추석\n음력 8월 15일\n병오년 정유월 임인일".
 std::string KoreanDayToolTip(DayNumber day, const KoreanDay& korean);
 
 // The short line a Korean wall calendar prints under a day's number: the

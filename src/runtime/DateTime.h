@@ -50,11 +50,15 @@ constexpr unsigned DaysInMonth(std::int64_t year, unsigned month) {
 
 // Floored division and modulo: the quotient rounds toward minus infinity and
 // the remainder takes the divisor's sign, so they are exact for negative days.
+// Both are defined for every `a` (b not 0, and not -1 with the least a):
+// the modulo is made from the remainder, never from quotient * b, which
+// overflows for an `a` near the least value.
 constexpr std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
     return a / b - (a % b != 0 && (a % b < 0) != (b < 0));
 }
 constexpr std::int64_t FloorMod(std::int64_t a, std::int64_t b) {
-    return a - FloorDiv(a, b) * b;
+    const std::int64_t remainder = a % b;
+    return remainder != 0 && (remainder < 0) != (b < 0) ? remainder + b : remainder;
 }
 
 // Day number of a civil date. year in +-2^40, month 1 to 12, day 1 to 31
@@ -103,6 +107,8 @@ static_assert(DayOfTheWeek(DayNumberFromCivil(2008, 12, 1)) == kMonday);
 static_assert(DayOfTheWeek(DayNumberFromCivil(2008, 6, 1)) == kSunday);
 static_assert(CivilFromDayNumber(DayNumberFromCivil(10000, 1, 1)) == CivilDate{10000, 1, 1});
 static_assert(CivilFromDayNumber(-1) == CivilDate{1899, 12, 29});
+static_assert(FloorMod(-7, 60) == 53 && FloorMod(7, -60) == -53 && FloorMod(-120, 60) == 0);
+static_assert(FloorMod(INT64_MIN, 60) == 52 && FloorMod(INT64_MAX, 60) == 7);
 static_assert(DaysInMonth(1900, 2) == 28 && DaysInMonth(2000, 2) == 29 &&
               DaysInMonth(2100, 2) == 28);
 

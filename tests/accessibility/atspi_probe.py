@@ -107,7 +107,7 @@ def main():
     print("cell after 다음 주:", describe(first))
     checks = [
         (first.get_name(), "07"),
-        (first.get_description(), "2008년 12월 7일 일요일, 음력 11월 10일"),
+        (first.get_description(), "2008년 12월 7일 일요일, 대설, 음력 11월 10일"),
         (day_cell(7).get_description(), "2008년 12월 13일 토요일, 음력 11월 16일"),
         (Atspi.Table.get_accessible_at(table, 0, 1).get_name(), "일"),
     ]

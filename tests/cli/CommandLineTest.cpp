@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <fstream>
 #include <optional>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -127,39 +130,52 @@ TEST_P(CommandLineTest, ReadsWhatItAsksFor) {
 INSTANTIATE_TEST_SUITE_P(ArgumentLists, CommandLineTest, testing::ValuesIn(kCommandLineRows),
                          RowName<CommandLineRow>);
 
-struct HolidaysRow {
+struct ListingRow {
     const char* Name;
     std::vector<std::string_view> Arguments;
+    Action Do;
     std::int64_t Year;
 };
 
-void PrintTo(const HolidaysRow& row, std::ostream* os) {
+void PrintTo(const ListingRow& row, std::ostream* os) {
     *os << row.Name;
 }
 
-// "--holidays YEAR" lists a year's holidays, whatever Qt's options beside it.
-const HolidaysRow kHolidaysRows[] = {
-    {"Holidays", {"--holidays", "2026"}, 2026},
-    {"HolidaysWithEquals", {"--holidays=2025"}, 2025},
-    {"HolidaysFirstShownYear", {"--holidays", "0100"}, 100},
-    {"HolidaysLastShownYear", {"--holidays=9999"}, 9999},
-    {"HolidaysAmongQtOptions", {"-platform", "offscreen", "--holidays", "2026", "-reverse"}, 2026},
-    {"HolidaysBeforeEndOfOptions", {"--holidays", "1949", "--"}, 1949},
+// "--holidays YEAR" lists a year's holidays, and "--almanac YEAR" its
+// almanac, whatever Qt's options beside them.
+const ListingRow kListingRows[] = {
+    {"Holidays", {"--holidays", "2026"}, Action::Holidays, 2026},
+    {"HolidaysWithEquals", {"--holidays=2025"}, Action::Holidays, 2025},
+    {"HolidaysFirstShownYear", {"--holidays", "0100"}, Action::Holidays, 100},
+    {"HolidaysLastShownYear", {"--holidays=9999"}, Action::Holidays, 9999},
+    {"HolidaysAmongQtOptions",
+     {"-platform", "offscreen", "--holidays", "2026", "-reverse"},
+     Action::Holidays,
+     2026},
+    {"HolidaysBeforeEndOfOptions", {"--holidays", "1949", "--"}, Action::Holidays, 1949},
+    {"Almanac", {"--almanac", "2026"}, Action::Almanac, 2026},
+    {"AlmanacWithEquals", {"--almanac=2025"}, Action::Almanac, 2025},
+    {"AlmanacFirstShownYear", {"--almanac=100"}, Action::Almanac, 100},
+    {"AlmanacLastShownYear", {"--almanac", "9999"}, Action::Almanac, 9999},
+    {"AlmanacAmongQtOptions",
+     {"-style", "fusion", "--almanac", "2200", "-qwindowtitle", "--holidays"},
+     Action::Almanac,
+     2200},
 };
 
-class HolidaysOptionTest : public testing::TestWithParam<HolidaysRow> {};
+class ListingOptionTest : public testing::TestWithParam<ListingRow> {};
 
-TEST_P(HolidaysOptionTest, ListsTheYearAskedFor) {
-    const HolidaysRow& row = GetParam();
+TEST_P(ListingOptionTest, ListsTheYearAskedFor) {
+    const ListingRow& row = GetParam();
     const CommandLine commandLine = Read(row.Arguments);
-    EXPECT_EQ(commandLine.Do, Action::Holidays) << commandLine.Error;
+    EXPECT_EQ(commandLine.Do, row.Do) << commandLine.Error;
     EXPECT_EQ(commandLine.Year, row.Year);
     EXPECT_EQ(commandLine.OpenOn, Start::Usual);
     EXPECT_EQ(commandLine.Error, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(ArgumentLists, HolidaysOptionTest, testing::ValuesIn(kHolidaysRows),
-                         RowName<HolidaysRow>);
+INSTANTIATE_TEST_SUITE_P(ArgumentLists, ListingOptionTest, testing::ValuesIn(kListingRows),
+                         RowName<ListingRow>);
 
 // The options that Qt's documentation lists for QGuiApplication,
 // QApplication and the X platform, with whether they take a value: each
@@ -362,23 +378,23 @@ const ErrorRow kErrorRows[] = {
      true},
     {"HolidaysAndDate",
      {"--holidays", "2026", "--date", "2026-08-30"},
-     "weekcal: give only one of --holidays, --date and --today\n",
+     "weekcal: give only one of --holidays, --almanac, --date and --today\n",
      true},
     {"DateAndHolidays",
      {"--date=2026-08-30", "--holidays=2026"},
-     "weekcal: give only one of --holidays, --date and --today\n",
+     "weekcal: give only one of --holidays, --almanac, --date and --today\n",
      true},
     {"HolidaysAndToday",
      {"--holidays=2026", "--today"},
-     "weekcal: give only one of --holidays, --date and --today\n",
+     "weekcal: give only one of --holidays, --almanac, --date and --today\n",
      true},
     {"TodayAndHolidays",
      {"--today", "--holidays", "2026"},
-     "weekcal: give only one of --holidays, --date and --today\n",
+     "weekcal: give only one of --holidays, --almanac, --date and --today\n",
      true},
     {"TwoHolidays",
      {"--holidays", "2025", "--holidays", "2026"},
-     "weekcal: give only one of --holidays, --date and --today\n",
+     "weekcal: give only one of --holidays, --almanac, --date and --today\n",
      true},
     {"TypoOfHolidays",
      {"--holiday", "2026"},
@@ -387,6 +403,59 @@ const ErrorRow kErrorRows[] = {
     {"HolidaysWithTheYearGluedOn",
      {"--holidays2026"},
      "weekcal: unrecognized option '--holidays2026'; did you mean '--holidays 2026'?\n",
+     true},
+    {"AlmanacYear99",
+     {"--almanac", "99"},
+     "weekcal: cannot show year 99: years below 100 are read as two-digit years; weekcal shows "
+     "years 100 to 9999\n",
+     false},
+    {"AlmanacYear10000",
+     {"--almanac=10000"},
+     "weekcal: cannot show year 10000: weekcal shows years 100 to 9999\n",
+     false},
+    {"AlmanacNotANumber",
+     {"--almanac", "병오"},
+     "weekcal: invalid year '병오': write it in digits, as in --almanac 2026\n",
+     true},
+    {"AlmanacEmptyAfterEquals",
+     {"--almanac="},
+     "weekcal: invalid year '': write it in digits, as in --almanac 2026\n",
+     true},
+    {"AlmanacMissingYear",
+     {"--almanac"},
+     "weekcal: option '--almanac' needs a year, as in --almanac 2026\n",
+     true},
+    {"AlmanacOptionInPlaceOfTheYear",
+     {"--almanac", "--holidays", "2026"},
+     "weekcal: option '--almanac' needs a year, as in --almanac 2026\n",
+     true},
+    {"AlmanacAndHolidays",
+     {"--almanac", "2026", "--holidays", "2026"},
+     "weekcal: give only one of --holidays, --almanac, --date and --today\n",
+     true},
+    {"HolidaysAndAlmanac",
+     {"--holidays=2026", "--almanac=2026"},
+     "weekcal: give only one of --holidays, --almanac, --date and --today\n",
+     true},
+    {"AlmanacAndDate",
+     {"--almanac", "2026", "--date=2026-08-30"},
+     "weekcal: give only one of --holidays, --almanac, --date and --today\n",
+     true},
+    {"TodayAndAlmanac",
+     {"--today", "--almanac=2026"},
+     "weekcal: give only one of --holidays, --almanac, --date and --today\n",
+     true},
+    {"TwoAlmanacs",
+     {"--almanac=2025", "--almanac=2026"},
+     "weekcal: give only one of --holidays, --almanac, --date and --today\n",
+     true},
+    {"TypoOfAlmanac",
+     {"--almanc", "2026"},
+     "weekcal: unrecognized option '--almanc'; did you mean '--almanac'?\n",
+     true},
+    {"AlmanacWithTheYearGluedOn",
+     {"--almanac2026"},
+     "weekcal: unrecognized option '--almanac2026'; did you mean '--almanac 2026'?\n",
      true},
     {"DateGluedOn",
      {"--date2026-08-30"},
@@ -466,9 +535,13 @@ INSTANTIATE_TEST_SUITE_P(ArgumentLists, StartDateTest, testing::ValuesIn(kStartR
 TEST(HelpTextTest, NamesEveryOptionThatIsRead) {
     const std::string help = HelpText();
     const std::vector<std::pair<std::string_view, std::vector<std::string_view>>> options{
-        {"  -h, --help ", {"-h"}},           {"  -h, --help ", {"--help"}},
-        {"      --version ", {"--version"}}, {"      --date YYYY-MM-DD ", {"--date", "2026-08-30"}},
-        {"      --today ", {"--today"}},     {"      --holidays YEAR ", {"--holidays", "2026"}},
+        {"  -h, --help ", {"-h"}},
+        {"  -h, --help ", {"--help"}},
+        {"      --version ", {"--version"}},
+        {"      --date YYYY-MM-DD ", {"--date", "2026-08-30"}},
+        {"      --today ", {"--today"}},
+        {"      --holidays YEAR ", {"--holidays", "2026"}},
+        {"      --almanac YEAR ", {"--almanac", "2026"}},
     };
     for (const auto& [shown, arguments] : options) {
         EXPECT_NE(help.find("\n" + std::string(shown)), std::string::npos) << shown;
@@ -565,6 +638,137 @@ TEST(HolidaysTextTest, YearWithoutHolidaysListsNothing) {
     EXPECT_EQ(HolidaysText(HolidayCalendar(), 1900), "");
     EXPECT_EQ(HolidaysText(HolidayCalendar({{DayNumberFromCivil(1900, 5, 1), "휴무"}}), 1900),
               "1900-05-01\t휴무\n");
+}
+
+// The almanac of 2026 in full, kept in almanac-2026.tsv beside this test
+// and checked by hand when it was written: the holidays as kHolidays2026
+// has them; 입춘 at 05:02 as KASI publishes it; the equinoxes and
+// solstices at the times astronomers give in UTC (춘분 14:46, 하지 08:24,
+// 추분 00:05, 동지 20:50 on 21 December), nine hours on; each lunar month
+// on the Korean day of its new moon; 한식, 초복, 중복 and 말복 as KASI
+// publishes them; 정월대보름, 단오 and 칠석 on lunar 1/15, 5/5 and 7/7.
+std::string AlmanacFile2026() {
+    std::ifstream file(std::string(WEEKCAL_TEST_DATA_DIR) + "/cli/almanac-2026.tsv",
+                       std::ios::binary);
+    EXPECT_TRUE(file.is_open());
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+TEST(AlmanacTextTest, GivesTheWholeYear2026) {
+    const std::string almanac = AlmanacText({}, 2026);
+    EXPECT_EQ(almanac, AlmanacFile2026());
+    for (const std::string_view line : {
+             "2026-02-04\t절기\t입춘 05:02\n",
+             "2026-02-17\t공휴일\t설날\n2026-02-17\t음력\t음력 1월 1일\n",
+             "2026-03-03\t잡절\t정월대보름\n",
+             "2026-04-06\t잡절\t한식\n",
+             "2026-06-19\t잡절\t단오\n",
+             "2026-07-15\t잡절\t초복\n",
+             "2026-07-25\t잡절\t중복\n",
+             "2026-08-14\t잡절\t말복\n",
+             "2026-09-25\t공휴일\t추석\n",
+         }) {
+        EXPECT_NE(almanac.find(line), std::string::npos) << line;
+    }
+    // Every public holiday of the year is there, in --holidays' order.
+    std::string holidays;
+    std::istringstream lines(almanac);
+    for (std::string line; std::getline(lines, line);) {
+        const std::size_t kind = line.find('\t');
+        if (line.substr(kind + 1).starts_with("공휴일\t")) {
+            holidays += line.substr(0, kind) + line.substr(line.find('\t', kind + 1)) + "\n";
+        }
+    }
+    EXPECT_EQ(holidays, kHolidays2026);
+}
+
+// The user's own days of the year follow the public holidays of their day
+// and come before its solar term, folk days and lunar month, in their own
+// order; those of other years stay out.
+TEST(AlmanacTextTest, PutsTheUsersDaysAfterThePublicHolidays) {
+    const std::vector<Holiday> userDays{
+        {DayNumberFromCivil(2026, 2, 17), "회사 휴무"},
+        {DayNumberFromCivil(2026, 2, 4), "창립기념일"},
+        {DayNumberFromCivil(2026, 2, 17), "가족 모임"},
+        {DayNumberFromCivil(2027, 2, 4), "다음 해"},
+    };
+    const std::string almanac = AlmanacText(userDays, 2026);
+    EXPECT_NE(almanac.find("2026-02-04\t내 휴일\t창립기념일\n2026-02-04\t절기\t입춘 05:02\n"),
+              std::string::npos);
+    EXPECT_NE(almanac.find("2026-02-17\t공휴일\t설날\n2026-02-17\t내 휴일\t회사 휴무\n"
+                           "2026-02-17\t내 휴일\t가족 모임\n2026-02-17\t음력\t음력 1월 1일\n"),
+              std::string::npos);
+    EXPECT_EQ(almanac.find("다음 해"), std::string::npos);
+}
+
+struct AlmanacYearRow {
+    const char* Name;
+    std::int64_t Year;
+    std::vector<std::string_view> Kinds;  // the kinds its lines have, in order of first use
+    std::string_view FirstLine;
+};
+
+void PrintTo(const AlmanacYearRow& row, std::ostream* os) {
+    *os << row.Name;
+}
+
+// What years at the edges of each kind's range have: the lunar calendar
+// from solar 1391-02-13, the solar terms, 한식 and the 복날 from 1912, the
+// public holidays from 1949; nothing at all before 1391.
+const AlmanacYearRow kAlmanacYearRows[] = {
+    {"Year150", 150, {}, ""},
+    {"Year1300", 1300, {}, ""},
+    {"Year1390", 1390, {}, ""},
+    {"FirstLunarYear", 1391, {"음력", "잡절"}, "1391-02-13\t음력\t음력 1월 1일"},
+    {"BeforeTheSolarTerms", 1911, {"음력", "잡절"}, "1911-01-01\t음력\t음력 12월 1일"},
+    {"FirstYearOfTheSolarTerms", 1912, {"절기", "음력", "잡절"}, "1912-01-07\t절기\t소한 01:07"},
+    {"BeforeTheHolidays", 1948, {"절기", "음력", "잡절"}, ""},
+    {"FirstHolidayYear", 1949, {"공휴일", "절기", "음력", "잡절"}, "1949-01-01\t공휴일\t1월 1일"},
+    {"PastTheAlmanac", 2201, {"공휴일"}, "2201-01-01\t공휴일\t1월 1일"},
+    {"LastShownYear", 9999, {"공휴일"}, "9999-01-01\t공휴일\t1월 1일"},
+};
+
+class AlmanacYearTest : public testing::TestWithParam<AlmanacYearRow> {};
+
+TEST_P(AlmanacYearTest, HasTheKindsOfItsYear) {
+    const AlmanacYearRow& row = GetParam();
+    const std::string almanac = AlmanacText({}, row.Year);
+    std::vector<std::string> kinds;
+    std::string previous;
+    std::istringstream lines(almanac);
+    for (std::string line; std::getline(lines, line);) {
+        const std::size_t tab = line.find('\t');
+        const std::string kind = line.substr(tab + 1, line.find('\t', tab + 1) - tab - 1);
+        if (std::find(kinds.begin(), kinds.end(), kind) == kinds.end()) kinds.push_back(kind);
+        EXPECT_TRUE(line.starts_with(IsoDateText({row.Year, 1, 1}).substr(0, 5))) << line;
+        EXPECT_LE(previous.substr(0, 10), line.substr(0, 10)) << line;
+        previous = line;
+    }
+    EXPECT_EQ(kinds, std::vector<std::string>(row.Kinds.begin(), row.Kinds.end()));
+    EXPECT_TRUE(almanac.starts_with(row.FirstLine)) << almanac.substr(0, almanac.find('\n'));
+}
+
+INSTANTIATE_TEST_SUITE_P(Years, AlmanacYearTest, testing::ValuesIn(kAlmanacYearRows),
+                         RowName<AlmanacYearRow>);
+
+// Every year of the solar terms has its 24 terms and 12 or 13 first days of
+// lunar months, and every line's date lies in the year asked for.
+TEST(AlmanacTextTest, EveryYearHasItsTermsAndMonths) {
+    for (std::int64_t year = 1912; year <= 2200; ++year) {
+        const std::string almanac = AlmanacText({}, year);
+        std::size_t terms = 0;
+        std::size_t months = 0;
+        std::istringstream lines(almanac);
+        for (std::string line; std::getline(lines, line);) {
+            ASSERT_EQ(line.substr(0, 5), IsoDateText({year, 1, 1}).substr(0, 5)) << line;
+            terms += line.find("\t절기\t") != std::string::npos;
+            months += line.find("\t음력\t") != std::string::npos;
+        }
+        EXPECT_EQ(terms, 24u) << year;
+        EXPECT_TRUE(months == 12 || months == 13) << year;
+    }
 }
 
 }  // namespace

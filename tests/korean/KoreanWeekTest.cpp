@@ -11,6 +11,7 @@
 
 #include "ChronoOracle.h"
 #include "RowName.h"
+#include "korean/FolkDays.h"
 
 namespace weekcal {
 namespace {
@@ -29,7 +30,8 @@ WeekDays WeekFrom(int year, unsigned month, unsigned day) {
 
 // Every day of a span of years gets its colour by its weekday, counted by
 // std::chrono, and by whether it has a holiday: red for Sundays and
-// holidays, blue for other Saturdays.
+// holidays, blue for other Saturdays; and the holidays, lunar date, solar
+// term and folk days of its own day.
 TEST(KoreanWeekTest, InkFollowsTheWeekdayAndTheHolidays) {
     const HolidayCalendar holidays;
     for (std::chrono::sys_days sunday = OracleDay(2023, 12, 31); sunday < OracleDay(2027, 1, 1);
@@ -48,6 +50,12 @@ TEST(KoreanWeekTest, InkFollowsTheWeekdayAndTheHolidays) {
             EXPECT_EQ(week[k].Ink, expected) << days[k];
             EXPECT_EQ(week[k].Holidays, holidays.NamesOf(days[k])) << days[k];
             EXPECT_EQ(week[k].Lunar, LunarFromDayNumber(days[k])) << days[k];
+            EXPECT_EQ(week[k].Term, SolarTermOn(days[k])) << days[k];
+            std::vector<std::string> folkDays;
+            for (const FolkDay& folk : FolkDaysOf(CivilFromDayNumber(days[k]).Year)) {
+                if (folk.Day == days[k]) folkDays.emplace_back(folk.Name);
+            }
+            EXPECT_EQ(week[k].FolkDays, folkDays) << days[k];
         }
     }
 }
@@ -111,20 +119,30 @@ void PrintTo(const DayTextCase& row, std::ostream* os) {
     *os << row.Name;
 }
 
-// What a day's cell tells: its date, today, its holidays, its lunar date.
+// What a day's cell tells: its date, today, its holidays, its solar term,
+// its folk days, its lunar date and, in the tooltip only, its sexagenary
+// names.
 const DayTextCase kDayRows[] = {
     {"Chuseok", 2026, 9, 25, false, "2026년 9월 25일 금요일, 추석, 음력 8월 15일",
-     "2026년 9월 25일 금요일\n추석\n음력 8월 15일"},
-    {"TodayAndTwoHolidays", 2025, 5, 5, true,
-     "2025년 5월 5일 월요일, 오늘, 어린이날, 부처님 오신 날, 음력 4월 8일",
-     "2025년 5월 5일 월요일\n어린이날\n부처님 오신 날\n음력 4월 8일"},
+     "2026년 9월 25일 금요일\n추석\n음력 8월 15일\n병오년 정유월 임인일"},
+    {"TodayAndTwoHolidaysAndASolarTerm", 2025, 5, 5, true,
+     "2025년 5월 5일 월요일, 오늘, 어린이날, 부처님 오신 날, 입하, 음력 4월 8일",
+     "2025년 5월 5일 월요일\n어린이날\n부처님 오신 날\n입하 14:57\n음력 4월 8일\n"
+     "을사년 신사월 갑술일"},
+    {"Ipchun", 2026, 2, 4, false, "2026년 2월 4일 수요일, 입춘, 음력 12월 17일",
+     "2026년 2월 4일 수요일\n입춘 05:02\n음력 12월 17일\n을사년 기축월 기유일"},
+    {"Dano", 2026, 6, 19, false, "2026년 6월 19일 금요일, 단오, 음력 5월 5일",
+     "2026년 6월 19일 금요일\n단오\n음력 5월 5일\n병오년 갑오월 갑자일"},
     {"LeapMonth", 2025, 7, 25, false, "2025년 7월 25일 금요일, 음력 윤6월 1일",
-     "2025년 7월 25일 금요일\n음력 윤6월 1일"},
+     "2025년 7월 25일 금요일\n음력 윤6월 1일\n을사년 을미일"},
     {"HolidayNamedByItsDate", 2026, 1, 1, false, "2026년 1월 1일 목요일, 공휴일, 음력 11월 13일",
-     "2026년 1월 1일 목요일\n1월 1일\n음력 11월 13일"},
-    {"PastTheLunarTables", 2201, 1, 1, false, "2201년 1월 1일 목요일, 공휴일",
-     "2201년 1월 1일 목요일\n1월 1일"},
-    {"BeforeTheLunarTables", 1000, 3, 1, false, "1000년 3월 1일 토요일", "1000년 3월 1일 토요일"},
+     "2026년 1월 1일 목요일\n1월 1일\n음력 11월 13일\n을사년 무자월 을해일"},
+    {"BeforeTheSolarTerms", 1911, 6, 22, false, "1911년 6월 22일 목요일, 음력 5월 26일",
+     "1911년 6월 22일 목요일\n음력 5월 26일\n신해년 갑오월 계해일"},
+    {"PastTheLunarCalendar", 2201, 1, 1, false, "2201년 1월 1일 목요일, 공휴일",
+     "2201년 1월 1일 목요일\n1월 1일\n임진일"},
+    {"BeforeTheLunarTables", 1000, 3, 1, false, "1000년 3월 1일 토요일",
+     "1000년 3월 1일 토요일\n을미일"},
 };
 
 class KoreanDayTextTest : public testing::TestWithParam<DayTextCase> {};

@@ -10,6 +10,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDialog>
+#include <QHash>
 #include <QLineEdit>
 #include <QtTest>
 #include <algorithm>
@@ -85,20 +86,24 @@ const QStringList kKoreanDays{"일", "월", "화", "수", "목", "금", "토"};
 // the standard library's calendar, each as "name <text>" and
 // "description <date>" of its column, sorted.
 // The cells of a week whose days all lie in one lunar month, from the
-// Sunday's day of that month, `lunarDay`, on.
-QStringList WeekCells(std::chrono::sys_days sunday, int lunarMonth, int lunarDay) {
+// Sunday's day of that month, `lunarDay`, on; `between` has what a
+// column's description says between its date and its lunar date, such as
+// a solar term.
+QStringList WeekCells(std::chrono::sys_days sunday, int lunarMonth, int lunarDay,
+                      const QHash<int, QString>& between = {}) {
     QStringList cells;
     for (int col = 1; col <= 7; ++col) {
         const std::chrono::sys_days day = sunday + std::chrono::days{col - 1};
         const std::chrono::year_month_day date{day};
         const QString weekday = kKoreanDays[int(std::chrono::weekday{day}.c_encoding())];
         cells << QStringLiteral("%1 name %2").arg(col).arg(unsigned(date.day()), 2, 10, QChar('0'));
-        cells << QStringLiteral("%1 description %2년 %3월 %4일 %5요일, 음력 %6월 %7일")
+        cells << QStringLiteral("%1 description %2년 %3월 %4일 %5요일, %6음력 %7월 %8일")
                      .arg(col)
                      .arg(int(date.year()))
                      .arg(unsigned(date.month()))
                      .arg(unsigned(date.day()))
                      .arg(weekday)
+                     .arg(between.contains(col) ? between[col] + ", " : QString())
                      .arg(lunarMonth)
                      .arg(lunarDay + col - 1);
     }
@@ -325,7 +330,8 @@ class AccessibilityTest : public QObject {
         auto* weekNext = Find<TButton>("Btn_WeekNext");
         told.clear();
         QTest::mouseClick(weekNext, Qt::LeftButton);
-        QCOMPARE(cellChanges(), WeekCells(sys_days{2008y / December / 7d}, 11, 10));
+        // 7 December 2008 is the day of 대설.
+        QCOMPARE(cellChanges(), WeekCells(sys_days{2008y / December / 7d}, 11, 10, {{1, "대설"}}));
 
         told.clear();
         QTest::mouseClick(weekNext, Qt::LeftButton);

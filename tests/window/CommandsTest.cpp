@@ -146,9 +146,10 @@ class CommandsTest : public QObject {
         QCOMPARE(Description(4), QStringLiteral("2026년 12월 16일 수요일, 오늘, 음력 11월 8일"));
         QCOMPARE(Description(3), QStringLiteral("2026년 12월 15일 화요일, 음력 11월 7일"));
         QCOMPARE(Description(5), QStringLiteral("2026년 12월 17일 목요일, 음력 11월 9일"));
-        // The tooltip has the date and the lunar date, without "오늘".
+        // The tooltip has the date, the lunar date and the day's
+        // sexagenary names, without "오늘".
         QCOMPARE(Grid()->item(1, 4)->toolTip(),
-                 QStringLiteral("2026년 12월 16일 수요일\n음력 11월 8일"));
+                 QStringLiteral("2026년 12월 16일 수요일\n음력 11월 8일\n병오년 경자월 갑자일"));
     }
 
     // The timer runs to the clock's next midnight, precisely; when it runs

@@ -544,25 +544,27 @@ class GridTest : public QObject {
     }
 
     // With 음력·절기 표시 on, every day cell of 추석 week 2026 has a line
-    // under its number: 8.10 to 8.13 on the 20th to the 23rd, then 추석
-    // 전날, 추석 and 추석 다음 날. A holiday's line is red with the colours
-    // on, like its number; the others, and every line with the colours
-    // off, are a quieter shade of the text colour that still contrasts by
-    // 4.5 with the cell; a highlighted cell's line has the highlighted
-    // text's colour. (The red's contrast is the number's, which
-    // inksKeepTheirContrast holds; Hangul this small has no whole pixel of
-    // it to measure.)
+    // under its number: 8.10 to 8.12 on the 20th to the 22nd, 추분 on the
+    // 23rd, then 추석 전날, 추석 and 추석 다음 날. A holiday's line is red
+    // with the colours on, like its number; the others, and every line with
+    // the colours off, are a quieter shade of the text colour that still
+    // contrasts by 4.5 with the cell; a highlighted cell's line has the
+    // highlighted text's colour. (The red's contrast is the number's, which
+    // inksKeepTheirContrast holds, and the quiet 추분's is the digits'; two
+    // small Hangul of so few strokes have no whole pixel of it to measure.)
     void almanacLineUnderEveryNumber_data() {
         QTest::addColumn<QString>("steps");
-        QTest::addColumn<QString>("inks");  // 'R' red, 'Q' quiet text, 'H' highlighted text
+        // 'R' red, 'Q' quiet text, 'q' quiet text without a whole pixel,
+        // 'H' highlighted text
+        QTest::addColumn<QString>("inks");
         QTest::newRow("Off") << ""
-                             << "QQQQQQQ";
+                             << "QQQqQQQ";
         QTest::newRow("OffDark") << "dark"
-                                 << "QQQQQQQ";
+                                 << "QQQqQQQ";
         QTest::newRow("Colours") << "colours"
-                                 << "QQQQRRR";
+                                 << "QQQqRRR";
         QTest::newRow("ColoursDark") << "dark colours"
-                                     << "QQQQRRR";
+                                     << "QQQqRRR";
         QTest::newRow("ColoursSelected") << "colours click2 shiftClick6 button"
                                          << "QHHHHHR";
         QTest::newRow("ColoursDarkSelected") << "dark colours click4 shiftClick6 button"
@@ -575,6 +577,7 @@ class GridTest : public QObject {
         Form1->ShowSelection({2026, 9, 4, 1}, false);
         RunSteps("almanac " + steps);
         QCOMPARE(grid->CellNote(1, 1), QStringLiteral("8.10"));
+        QCOMPARE(grid->CellNote(4, 1), QStringLiteral("추분"));
         QCOMPARE(grid->CellNote(6, 1), QStringLiteral("추석"));
         const QPalette& palette = grid->palette();
         const QImage image = OnScreen(grid->viewport());
@@ -593,12 +596,14 @@ class GridTest : public QObject {
                     QVERIFY2(strongest.hsvHue() < 20 || strongest.hsvHue() > 340,
                              qPrintable(where));
                     break;
+                case 'q':
                 case 'Q': {
                     // The digits' stems are whole pixels of the line's colour.
                     const QColor text = palette.color(QPalette::Text);
                     QVERIFY2(strongest.hsvSaturation() < 60, qPrintable(where));
-                    QVERIFY2(TStringGrid::ContrastRatio(ink.Strongest, background) >=
-                                 TStringGrid::kInkContrast,
+                    QVERIFY2(inks[col - 1] == 'q' ||
+                                 TStringGrid::ContrastRatio(ink.Strongest, background) >=
+                                     TStringGrid::kInkContrast,
                              qPrintable(where));
                     QVERIFY2(Distance(ink.Strongest, text) >= 24, qPrintable(where));
                     QVERIFY2(Distance(ink.Strongest, text) < Distance(ink.Strongest, background),

@@ -309,7 +309,16 @@ class StartUpTest : public QObject {
         misused("HolidaysNotANumber", {"--holidays=abc"},
                 "weekcal: invalid year 'abc': write it in digits, as in --holidays 2026\n");
         misused("HolidaysWithToday", {"--holidays", "2026", "--today"},
-                "weekcal: give only one of --holidays, --date and --today\n");
+                "weekcal: give only one of --holidays, --almanac, --date and --today\n");
+        refused("AlmanacYear10000", {"--almanac=10000"},
+                "weekcal: cannot show year 10000: weekcal shows years 100 to 9999\n");
+        misused("AlmanacWithHolidays", {"--almanac", "2026", "--holidays", "2026"},
+                "weekcal: give only one of --holidays, --almanac, --date and --today\n");
+        misused("TypoOfAlmanac", {"--almanc", "2026"},
+                "weekcal: unrecognized option '--almanc'; did you mean '--almanac'?\n");
+        // A year with nothing in it lists nothing, and that is no error.
+        QTest::newRow("AlmanacOfAnEmptyYear")
+            << QStringList{"--almanac", "1300"} << none << none << 0;
         // A good date still needs a display.
         QTest::newRow("GoodDate") << QStringList{"--date", "2026-08-30"} << none << noDisplay << 1;
     }
@@ -330,7 +339,8 @@ class StartUpTest : public QObject {
     // on standard error and status 1.
     void unwrittenAnswerEndsWithStatusOne() {
         for (const QStringList& arguments :
-             {QStringList{"--help"}, QStringList{"--version"}, QStringList{"--holidays", "2026"}}) {
+             {QStringList{"--help"}, QStringList{"--version"}, QStringList{"--holidays", "2026"},
+              QStringList{"--almanac", "2026"}}) {
             const Run run = RunProgram(arguments, {}, QStringLiteral("/dev/full"));
             QCOMPARE(run.Exit, QProcess::NormalExit);
             QCOMPARE(run.Error, QByteArray("weekcal: write error: No space left on device\n"));
@@ -368,6 +378,29 @@ class StartUpTest : public QObject {
         QCOMPARE(plain.Error, QByteArray());
         QCOMPARE(plain.Output, QByteArray::fromStdString(HolidaysText(HolidayCalendar(), 2026)));
         QCOMPARE(plain.Status, 0);
+    }
+
+    // "--almanac YEAR" is answered without a display, with the user's own
+    // days from the same file as 내 휴일 lines, and the file's errors on
+    // standard error.
+    void almanacNeedsNoDisplayAndReadsTheUsersFile() {
+        QTemporaryDir config;
+        QVERIFY(QDir(config.path()).mkpath("weekcal"));
+        const QString path = config.path() + "/weekcal/holidays.tsv";
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("2026-09-25\t가족 모임\n2026-02-30\t없는 날\n");
+        file.close();
+        const Run run = RunProgram({"--almanac=2026"}, {"XDG_CONFIG_HOME=" + config.path()});
+        QCOMPARE(run.Exit, QProcess::NormalExit);
+        QCOMPARE(run.Error, "weekcal: " + path.toUtf8() +
+                                ":2: invalid date '2026-02-30': February 2026 has 28 days\n");
+        QVERIFY2(run.Output.contains("2026-09-25\t공휴일\t추석\n2026-09-25\t내 휴일\t가족 모임\n"),
+                 run.Output.constData());
+        const std::vector<Holiday> userDays{{DayNumberFromCivil(2026, 9, 25), "가족 모임"}};
+        QCOMPARE(run.Output, QByteArray::fromStdString(AlmanacText(userDays, 2026)));
+        QCOMPARE(run.Status, 0);
+        QCOMPARE(run.FilesLeft, QStringList());
     }
 
     // DISPLAY names a display that is not there (here an X socket path in
