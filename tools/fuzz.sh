@@ -73,47 +73,84 @@ fi
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
-passed=0
-failed=0
-for target in fuzz_date_reader fuzz_week_row fuzz_command_line fuzz_user_holidays; do
+# Runs target $1 and writes what it found to $work/$1.result: its summary
+# line, then "passed" or "failed" and, when it failed, the log's end and
+# each finding.
+fuzz_target() {
+    local target=$1 runs corpus findings options found=0 started=$SECONDS
+    local log="$work/$target.log" result="$work/$target.result"
     if [ "$mode" = fixed ]; then
         runs="$(runs_of "$target")"
         corpus="$work/$target/corpus"
         findings="$work/$target/findings"
         options=(-seed=1 -runs="$runs" -reload=0)
-        echo "== $target: committed inputs, then $runs executions from seed 1"
     else
         corpus="build/fuzz/explore/$target/corpus"
         findings="build/fuzz/explore/$target/findings-$(date -u +%Y%m%dT%H%M%SZ)"
         options=(-seed=0 -max_total_time="$seconds")
-        echo "== $target: exploring for $seconds s from a random seed"
     fi
     mkdir -p "$corpus" "$findings"
     cp fuzz/corpus/"$target"/* "$corpus/"
     if compgen -G "fuzz/regressions/$target/*" >/dev/null; then
         cp fuzz/regressions/"$target"/* "$corpus/"
     fi
-    log="$work/$target.log"
-    found=0
-    started=$SECONDS
     # -timeout only stops a hung input: one execution takes microseconds.
     "${fixed_layout[@]}" build/fuzz/fuzz/"$target" "${options[@]}" -timeout=300 \
         -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix="$findings/" \
         "$corpus" >"$log" 2>&1 || found=1
     if compgen -G "$findings/*" >/dev/null; then found=1; else rmdir "$findings"; fi
+    local executions final
     executions="$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")"
     final="$(grep -E '^#[0-9]+[[:space:]]+DONE' "$log" | sed 's/^#[0-9]*[[:space:]]*DONE *//;s/ *exec\/s.*//' || true)"
-    echo "$target: ${executions:-?} executions in $((SECONDS - started)) s; ${final:-no final line}"
-    if [ "$found" -eq 0 ]; then
-        passed=$((passed + 1))
-        continue
+    {
+        echo "$target: ${executions:-?} executions in $((SECONDS - started)) s; ${final:-no final line}"
+        if [ "$found" -eq 0 ]; then
+            echo passed
+        else
+            echo failed
+            tail -n 40 "$log"
+            for finding in "$findings"/*; do
+                [ -e "$finding" ] || continue
+                echo "finding: $finding (base64 $(base64 -w0 "$finding"))"
+            done
+        fi
+    } >"$result"
+}
+
+# The targets run side by side, as many at a time as there are processors:
+# each is one process whose inputs follow from its seed and its number of
+# executions alone, so running beside another changes only how long it
+# takes. Their reports follow in a fixed order.
+targets=(fuzz_date_reader fuzz_week_row fuzz_command_line fuzz_user_holidays)
+for target in "${targets[@]}"; do
+    if [ "$mode" = fixed ]; then
+        echo "== $target: committed inputs, then $(runs_of "$target") executions from seed 1"
+    else
+        echo "== $target: exploring for $seconds s from a random seed"
     fi
-    failed=$((failed + 1))
-    tail -n 40 "$log"
-    for finding in "$findings"/*; do
-        [ -e "$finding" ] || continue
-        echo "finding: $finding (base64 $(base64 -w0 "$finding"))"
-    done
+done
+running=()
+for target in "${targets[@]}"; do
+    if [ "${#running[@]}" -ge "$(nproc)" ]; then
+        wait "${running[0]}" || true
+        running=("${running[@]:1}")
+    fi
+    fuzz_target "$target" &
+    running+=("$!")
+done
+wait
+
+passed=0
+failed=0
+for target in "${targets[@]}"; do
+    result="$work/$target.result"
+    if [ "$(sed -n 2p "$result" 2>/dev/null)" = passed ]; then
+        passed=$((passed + 1))
+        head -n 1 "$result"
+    else
+        failed=$((failed + 1))
+        sed 2d "$result" 2>/dev/null || echo "$target: no result"
+    fi
 done
 echo "fuzzing: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -20,7 +20,7 @@ BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev fonts-nanum fonts-dejavu-core
 TEST_PACKAGES=(googletest libgtest-dev liberfa-dev libbenchmark-dev libxcb1-dev clang-format xvfb xauth
     desktop-file-utils appstream dpkg-dev file lintian man-db binutils python3 tzdata libicu-dev
     dbus at-spi2-core python3-gi gir1.2-atspi-2.0 qt6-translations-l10n
-    orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng openbox xdotool faketime)
+    orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng openbox xdotool faketime lld)
 # What the fuzzers need: Clang and its libFuzzer runtime.
 FUZZ_PACKAGES=(clang libclang-rt-dev)
 # What bench/run.sh needs on top: the start-up probe's X client library, the
