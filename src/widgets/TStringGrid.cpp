@@ -235,23 +235,19 @@ void TStringGrid::SetCellDescription(int col, int row, const QString& descriptio
 }
 
 bool TStringGrid::CellBold(int col, int row) const {
-    const QTableWidgetItem* cell = item(row, col);
-    return cell && cell->data(kBoldRole).toBool();
+    return CellData(col, row, kBoldRole).value<bool>();
 }
 
 void TStringGrid::SetCellBold(int col, int row, bool bold) {
-    QTableWidgetItem* cell = item(row, col);
-    if (cell && cell->data(kBoldRole).toBool() != bold) cell->setData(kBoldRole, bold);
+    SetCellData(col, row, kBoldRole, bold);
 }
 
 QColor TStringGrid::CellInk(int col, int row) const {
-    const QTableWidgetItem* cell = item(row, col);
-    return cell ? cell->data(kInkRole).value<QColor>() : QColor();
+    return CellData(col, row, kInkRole).value<QColor>();
 }
 
 void TStringGrid::SetCellInk(int col, int row, const QColor& ink) {
-    QTableWidgetItem* cell = item(row, col);
-    if (cell && cell->data(kInkRole).value<QColor>() != ink) cell->setData(kInkRole, ink);
+    SetCellData(col, row, kInkRole, ink);
 }
 
 void TStringGrid::SetInksShown(bool shown) {
@@ -266,23 +262,24 @@ void TStringGrid::SetCellToolTip(int col, int row, const QString& text) {
 }
 
 QString TStringGrid::CellNote(int col, int row) const {
-    const QTableWidgetItem* cell = item(row, col);
-    return cell ? cell->data(kNoteRole).toString() : QString();
+    return CellData(col, row, kNoteRole).toString();
 }
 
 void TStringGrid::SetCellNote(int col, int row, const QString& note) {
-    QTableWidgetItem* cell = item(row, col);
-    if (cell && cell->data(kNoteRole).toString() != note) cell->setData(kNoteRole, note);
+    SetCellData(col, row, kNoteRole, note);
 }
 
 QColor TStringGrid::CellNoteInk(int col, int row) const {
-    const QTableWidgetItem* cell = item(row, col);
-    return cell ? cell->data(kNoteInkRole).value<QColor>() : QColor();
+    return CellData(col, row, kNoteInkRole).value<QColor>();
 }
 
 void TStringGrid::SetCellNoteInk(int col, int row, const QColor& ink) {
-    QTableWidgetItem* cell = item(row, col);
-    if (cell && cell->data(kNoteInkRole).value<QColor>() != ink) cell->setData(kNoteInkRole, ink);
+    SetCellData(col, row, kNoteInkRole, ink);
+}
+
+QVariant TStringGrid::CellData(int col, int row, int role) const {
+    const QTableWidgetItem* cell = item(row, col);
+    return cell ? cell->data(role) : QVariant();
 }
 
 void TStringGrid::SetNotesShown(bool shown) {

@@ -130,6 +130,20 @@ class TStringGrid : public QTableWidget {
     void changeEvent(QEvent* event) override;
 
   private:
+    // A cell's value in one of the grid's own item roles; an invalid value
+    // for a cell outside the grid or a role never set.
+    QVariant CellData(int col, int row, int role) const;
+    // Sets it, unless the cell is outside the grid or its value, read as a
+    // T (false, an invalid colour, an empty text when never set), is
+    // `value` already: then nothing changes and nothing is repainted.
+    template <typename T>
+    void SetCellData(int col, int row, int role, const T& value) {
+        QTableWidgetItem* cell = item(row, col);
+        if (cell && cell->data(role).template value<T>() != value) {
+            cell->setData(role, QVariant::fromValue(value));
+        }
+    }
+
     // The cells that are not headings, in viewport coordinates.
     QRect BodyRect() const;
     // A copy of `event` at the nearest point inside BodyRect.
