@@ -13,16 +13,18 @@
 //   SelectionOfDate finds the selection whose row shows a date;
 //   ReadIsoDate reads a date written YYYY-MM-DD, and ReadTypedSolarDate a
 //   date as people type it, with its reason in Korean.
-// - korean/ (standard library only): the lunar calendar from its table
-//   (Lunar), the public holidays by the rules of each year with the
+// - korean/ (standard library only): the lunar calendar from its tables
+//   (Lunar), the solar terms from theirs (SolarTerms; both tables computed
+//   ahead by tools/almanac/), the folk days (FolkDays), the sexagenary
+//   names (Ganzhi), the public holidays by the rules of each year with the
 //   irregular days as data (Holidays), the user's own days from their file
-//   (UserHolidays), and KoreanWeek: a shown week's holidays, lunar dates
-//   and colours, and the texts that tell them.
+//   (UserHolidays), and KoreanWeek: a shown week's holidays, solar terms,
+//   folk days, lunar dates and colours, and the texts that tell them.
 // - cli/ (standard library only): CommandLine reads the program's
 //   arguments before Qt starts: weekcal's own options (--date, --today,
-//   --holidays, --help, --version), Qt's options passed on with their
-//   values, and the refusal of anything else; the help, version and
-//   holiday texts and the exit statuses.
+//   --holidays, --almanac, --help, --version), Qt's options passed on with
+//   their values, and the refusal of anything else; the help, version,
+//   holiday and almanac texts and the exit statuses.
 // - widgets/ (Qt): TApplication (title, forms, error box, Qt's
 //   translations), TForm (binds the handler names of a form description,
 //   keeps the window on the screen), TEdit (read-only field with an integer
@@ -45,10 +47,11 @@
 // that Unit1.ui names, e.g. Btn_WeekNextClick: it steps Edt_Week's Tag with
 // the week counter, writes the caption into the edit, and shows the week as
 // Button1Click does. Showing the week reads the three Tags, asks WeekOf for
-// the seven days and KoreanWeek for their holidays and lunar dates, and
-// writes each day's text, its full date (with "오늘" on today's, which is
-// also drawn bold), holidays and lunar date as the cell's description for
-// screen readers and as its tooltip, its colour (shown while 휴일 색 표시
+// the seven days and KoreanWeek for their Korean days, and writes each
+// day's text, its full date (with "오늘" on today's, which is also drawn
+// bold), holidays, solar term, folk days and lunar date as the cell's
+// description for screen readers, the same with the term's time and the
+// 간지 as its tooltip, its colour (shown while 휴일 색 표시
 // is checked) and the line AlmanacLine gives it, as the cell's note (shown
 // while 음력·절기 표시 is checked; red like the number when it names a
 // holiday), into row 1 of StringGrid1; then the handler has a
@@ -139,14 +142,15 @@ class TForm1 : public TForm, public Ui::TForm1 {
     // before any cell is written, so the row keeps what it showed.
     QString ShowWeek(const QString& caption);
     // Draws today's day bold in the row, and writes each day's
-    // description (with "오늘" on today's, its holidays and its lunar
-    // date), tooltip, colour and almanac line with its colour.
+    // description (with "오늘" on today's, its holidays, solar term, folk
+    // days and lunar date), tooltip, colour and almanac line with its
+    // colour.
     void MarkToday();
     // Reads the clock, marks today and sets the timer to the day's end.
     void RefreshToday();
 
     std::optional<WeekDays> shownWeek_;  // the days of row 1, once it is filled
-    KoreanWeekDays koreanWeek_;          // their holidays and lunar dates
+    KoreanWeekDays koreanWeek_;          // their Korean days
     HolidayCalendar holidays_;
     CivilDate today_{};
     QTimer todayTimer_;
