@@ -67,8 +67,7 @@ void StepByHand(TForm1& form, std::int32_t year, std::int32_t month, std::int32_
 
 // main.cpp's path: the command line read, the form created, its start
 // date read with the application's clock, the form opened on that date
-// (when there is one and no error) and shown. Returns the error line of the
-// start date.
+// (when there is one) and shown. Returns the error line of the start date.
 std::string OpenAsMainDoes(const std::vector<std::string_view>& arguments) {
     std::vector<std::string_view> withName{"weekcal"};
     withName.insert(withName.end(), arguments.begin(), arguments.end());
@@ -76,7 +75,7 @@ std::string OpenAsMainDoes(const std::vector<std::string_view>& arguments) {
     if (commandLine.Do != CommandLine::Action::Open) qFatal("not a command line that opens");
     Application->CreateForm(Form1);
     const IsoDateReading start = StartDate(commandLine, Application->Today());
-    if (start.Error.empty() && start.Date) Form1->OpenOnDate(*start.Date);
+    if (start.Date) Form1->OpenOnDate(*start.Date);
     Form1->show();
     if (!QTest::qWaitForWindowActive(Form1, kHangGuardMs)) qFatal("the window did not show");
     return start.Error;
