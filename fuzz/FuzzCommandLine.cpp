@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "cli/CommandLine.h"
+#include "cli/QtOptions.h"
 
 namespace {
 

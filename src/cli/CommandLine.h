@@ -11,14 +11,13 @@
 // holidays without a window, and "--almanac YEAR" (or "--almanac=YEAR")
 // what a Korean almanac gives for it; only one of the four may be given.
 // Qt's own options (see
-// IsQtOption) are passed on to Qt unchanged, with their values. Anything
+// QtOptions.h) are passed on to Qt unchanged, with their values. Anything
 // else is refused: an unknown option, or an argument that is no option's
 // value, ends the program with a line that says what is wrong, and a
 // suggestion where the mistake plainly means one of the known options.
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <span>
 #include <string>
 #include <string_view>
@@ -66,23 +65,10 @@ struct CommandLine {
 // Reads `arguments` (the program's name first, as in argv).
 CommandLine ReadCommandLine(std::span<const std::string_view> arguments);
 
-// Whether `argument` is one of Qt's command-line options, and whether it
-// takes the next argument as its value. Qt reads each with one dash or two.
-enum class QtOption { None, Flag, WithValue };
-QtOption IsQtOption(std::string_view argument);
-
 // The date the window opens on for `commandLine` (of Action::Open): its
 // Date, `today` for "--today", none for the usual start. A today outside
 // the shown years (a clock set far off) gives the error line instead.
 IsoDateReading StartDate(const CommandLine& commandLine, const CivilDate& today);
-
-// What "--help" prints: usage, weekcal's options, the window's keys and
-// the common ones of Qt.
-std::string HelpText();
-
-// What "--version" prints: "weekcal <version>" and a newline, with the
-// project's version.
-std::string VersionText();
 
 // What "--holidays YEAR" prints: each named holiday of `year` in
 // `calendar`, the user's own days included, as "YYYY-MM-DD<TAB>name" and a
@@ -100,14 +86,5 @@ std::string HolidaysText(const HolidayCalendar& calendar, std::int64_t year);
 // HolidaysText's order and `userDays` in theirs. Empty for a year that has
 // none of these (before 1391, for one).
 std::string AlmanacText(const std::vector<Holiday>& userDays, std::int64_t year);
-
-// For an action that ends the program without a window (not Action::Open):
-// writes the error lines of Action::Fail to `err` and returns
-// kCommandLineErrorStatus; writes the text of the others to `out` and
-// returns 0. For Action::Holidays and Action::Almanac it first reads the user's holiday file
-// (see UserHolidaysPath) and writes its error lines to `err`. When the
-// text cannot be written (a full disk, a closed pipe), says so in one line
-// on `err` and returns 1, as GNU programs do.
-int AnswerWithoutWindow(const CommandLine& commandLine, std::FILE* out, std::FILE* err);
 
 }  // namespace weekcal

@@ -65,12 +65,8 @@ void StepCounter(TEdit& edit, const SelectionCounter& counter, Step step) {
 
 }  // namespace
 
-std::string OpenOnStartDate(TForm1& form, const CommandLine& commandLine) {
-    const IsoDateReading start = StartDate(commandLine, Application->Today());
-    if (start.Date) {
-        Application->HandleEvent([&] { form.ShowSelection(SelectionOfDate(*start.Date), false); });
-    }
-    return start.Error;
+void TForm1::OpenOnDate(const CivilDate& date) {
+    Application->HandleEvent([&] { ShowSelection(SelectionOfDate(date), false); });
 }
 
 TForm1::TForm1(QWidget* parent) : TForm(parent), todayTimer_(this) {

@@ -22,9 +22,12 @@
 //   folk days, lunar dates and colours, and the texts that tell them.
 // - cli/ (standard library only): CommandLine reads the program's
 //   arguments before Qt starts: weekcal's own options (--date, --today,
-//   --holidays, --almanac, --help, --version), Qt's options passed on with
-//   their values, and the refusal of anything else; the help, version,
-//   holiday and almanac texts and the exit statuses.
+//   --holidays, --almanac, --help, --version), Qt's options (QtOptions)
+//   passed on with their values, and the refusal of anything else, with
+//   Suggestions; the help and version texts (HelpText), the holiday and
+//   almanac texts, the answers without a window and the exit statuses
+//   (Answer), and DisplayCheck (whether Qt's platform has a display to
+//   open, checked by main.cpp before Qt starts).
 // - widgets/ (Qt): TApplication (title, forms, error box, Qt's
 //   translations), TForm (binds the handler names of a form description,
 //   keeps the window on the screen), TEdit (read-only field with an integer
@@ -32,10 +35,8 @@
 //   TButton (click by mouse, Space or Enter), TStringGrid (current cell kept
 //   off the headings, focus frame, bold, inks kept readable, notes: a
 //   smaller second line), Settings (the remembered choices, read
-//   defensively), DisplayCheck (whether Qt's platform has a display to
-//   open, checked by main.cpp before Qt starts), and Accessibility (what
-//   screen readers are told beyond Qt's own, and the spoken result of an
-//   action).
+//   defensively), and Accessibility (what screen readers are told beyond
+//   Qt's own, and the spoken result of an action).
 // - ui/: this form, its description Unit1.ui (controls, geometry, tab order,
 //   initial Tag and Text values, handler names, spoken names), the
 //   go-to-date dialog (GoToDateDialog, GoToDate.ui), the icon pictures and
@@ -81,7 +82,6 @@
 
 #include "calendar/DateSelection.h"
 #include "calendar/WeekRow.h"
-#include "cli/CommandLine.h"
 #include "korean/KoreanWeek.h"
 #include "ui_Unit1.h"
 #include "widgets/TForm.h"
@@ -129,6 +129,12 @@ class TForm1 : public TForm, public Ui::TForm1 {
     // when `withCaptions`. A selection of SelectionOfDate always shows.
     QString ShowSelection(const WeekSelection& selection, bool withCaptions);
 
+    // Puts the form, before it shows, on the week that shows `date` (a
+    // date of the shown years, as "--date" and "--today" give), as
+    // ShowSelection does, with the date's cell current. An error is shown
+    // in the application's error box.
+    void OpenOnDate(const CivilDate& date);
+
   protected:
     // A window that becomes active checks the date again: a machine that
     // slept past midnight wakes after the day's timer was due.
@@ -158,12 +164,5 @@ class TForm1 : public TForm, public Ui::TForm1 {
 
 // The window, once the application has created it.
 extern TForm1* Form1;
-
-// Puts `form`, before it shows, on the week that the command line asks for
-// (see StartDate; "--today" reads the application's clock), as
-// ShowSelection does. Without "--date" or "--today" the form stays as its
-// description sets it. Returns the error line when today's date cannot be
-// shown, and then leaves the form as it was; else an empty text.
-std::string OpenOnStartDate(TForm1& form, const CommandLine& commandLine);
 
 }  // namespace weekcal

@@ -1,13 +1,17 @@
+// The program's start: the command line answered or read, the display
+// check, then the application, the window and the week it opens on.
+
 #include <cstdio>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "cli/Answer.h"
 #include "cli/CommandLine.h"
+#include "cli/DisplayCheck.h"
 #include "korean/UserHolidays.h"
 #include "ui/Unit1.h"
-#include "widgets/DisplayCheck.h"
 #include "widgets/TApplication.h"
 
 int main(int argc, char* argv[]) {
@@ -35,11 +39,14 @@ int main(int argc, char* argv[]) {
     weekcal::UserHolidays userDays = weekcal::LoadUserHolidays(weekcal::UserHolidaysPath());
     for (const std::string& error : userDays.Errors) std::fputs(error.c_str(), stderr);
     weekcal::Form1->SetUserHolidays(std::move(userDays.Days));
-    // "--date" or "--today": the window opens on that week.
-    const std::string error = weekcal::OpenOnStartDate(*weekcal::Form1, commandLine);
-    if (!error.empty()) {
-        std::fputs(error.c_str(), stderr);
+    // "--date" or "--today": the window opens on that week. A today that
+    // cannot be shown ends the program with the form as it was.
+    const weekcal::IsoDateReading start =
+        weekcal::StartDate(commandLine, weekcal::Application->Today());
+    if (!start.Error.empty()) {
+        std::fputs(start.Error.c_str(), stderr);
         return weekcal::kCommandLineErrorStatus;
     }
+    if (start.Date) weekcal::Form1->OpenOnDate(*start.Date);
     return weekcal::Application->Run();
 }

@@ -18,6 +18,7 @@
 #include "RowName.h"
 #include "calendar/DateSelection.h"
 #include "calendar/SelectionCounters.h"
+#include "cli/HelpText.h"
 
 namespace weekcal {
 namespace {

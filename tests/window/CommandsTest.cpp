@@ -24,6 +24,7 @@
 
 #include "HangGuard.h"
 #include "WhileShown.h"
+#include "cli/HelpText.h"
 #include "ui/Unit1.h"
 #include "widgets/TApplication.h"
 

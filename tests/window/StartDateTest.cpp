@@ -65,18 +65,20 @@ void StepByHand(TForm1& form, std::int32_t year, std::int32_t month, std::int32_
     form.Button1Click(nullptr);
 }
 
-// main.cpp's path: the command line read, the form created, opened on
-// its start date and shown. Returns the error line of the start date.
+// main.cpp's path: the command line read, the form created, its start
+// date read with the application's clock, the form opened on that date
+// (when there is one) and shown. Returns the error line of the start date.
 std::string OpenAsMainDoes(const std::vector<std::string_view>& arguments) {
     std::vector<std::string_view> withName{"weekcal"};
     withName.insert(withName.end(), arguments.begin(), arguments.end());
     const CommandLine commandLine = ReadCommandLine(withName);
     if (commandLine.Do != CommandLine::Action::Open) qFatal("not a command line that opens");
     Application->CreateForm(Form1);
-    const std::string error = OpenOnStartDate(*Form1, commandLine);
+    const IsoDateReading start = StartDate(commandLine, Application->Today());
+    if (start.Date) Form1->OpenOnDate(*start.Date);
     Form1->show();
     if (!QTest::qWaitForWindowActive(Form1, kHangGuardMs)) qFatal("the window did not show");
-    return error;
+    return start.Error;
 }
 
 QList<QModelIndex> SelectedCells() {

@@ -25,9 +25,10 @@
 
 #include "HangGuard.h"
 #include "cli/CommandLine.h"
+#include "cli/DisplayCheck.h"
+#include "cli/HelpText.h"
 #include "korean/Holidays.h"
 #include "ui/Unit1.h"
-#include "widgets/DisplayCheck.h"
 #include "widgets/TApplication.h"
 
 using namespace weekcal;
@@ -261,6 +262,14 @@ class StartUpTest : public QObject {
             << QStringList{"-qwindowtitle", "--help"} << none << noDisplay << 1;
         QTest::newRow("ValueOfQtOptionWithTwoDashes")
             << QStringList{"--style", "--version"} << none << noDisplay << 1;
+        // A value that looks like one of Qt's options is a value for the
+        // display check too.
+        QTest::newRow("TitleLooksLikePlatform")
+            << QStringList{"-qwindowtitle", "-platform", "-style", "fusion"} << none << noDisplay
+            << 1;
+        QTest::newRow("TitleLooksLikeDisplay")
+            << QStringList{"-qwindowtitle", "-display", "-qwindowgeometry", "100x100+0+0"} << none
+            << noDisplay << 1;
         // A command line that cannot be followed is refused before the
         // display check: a date that cannot be shown in one line, a
         // command line written wrongly in two, the second pointing to

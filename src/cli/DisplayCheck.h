@@ -1,5 +1,8 @@
 #pragma once
 
+// Whether Qt's chosen platform has a display to open, checked before Qt
+// starts: Qt ends the process with an abort when it finds none.
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -16,6 +19,13 @@ struct PlatformChoice {
     bool DisplayArgument = false;
 };
 
+// Reads the platform choice from Qt's arguments `argv` (the program's name
+// first) and the value of QT_QPA_PLATFORM (null when it is not set). The
+// arguments are read as Qt reads them: each of Qt's options (see
+// IsQtOption) takes its value with it, so a value that looks like an
+// option ("-qwindowtitle -platform") is only a value; the last "-platform"
+// counts, and one without a value is left out. An argument that is none of
+// Qt's options is passed over.
 PlatformChoice ReadPlatformChoice(int argc, const char* const* argv, const char* qtQpaPlatform);
 
 // What keeps every platform of `choice` from opening a display, as the

@@ -1,15 +1,21 @@
-#include "widgets/DisplayCheck.h"
+// The display check: Qt's platform choice read from its arguments and the
+// environment, and what each platform needs to open a display.
+
+#include "cli/DisplayCheck.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
 
+#include "cli/QtOptions.h"
+
 namespace weekcal {
 
 namespace {
 
-// Qt takes its own options with one dash or two.
+// Whether `argument`, one of Qt's options, is the option `name`; Qt takes
+// its own options with one dash or two.
 bool IsOption(std::string_view argument, std::string_view name) {
     if (argument.starts_with("--")) argument.remove_prefix(1);
     return argument.size() == name.size() + 1 && argument.front() == '-' &&
@@ -51,8 +57,11 @@ PlatformChoice ReadPlatformChoice(int argc, const char* const* argv, const char*
     PlatformChoice choice;
     if (qtQpaPlatform) choice.Platforms = qtQpaPlatform;
     for (int i = 1; i + 1 < argc; ++i) {
-        if (IsOption(argv[i], "platform")) choice.Platforms = argv[i + 1];
-        if (IsOption(argv[i], "display")) choice.DisplayArgument = true;
+        const std::string_view argument = argv[i];
+        if (IsQtOption(argument) != QtOption::WithValue) continue;
+        const std::string_view value = argv[++i];
+        if (IsOption(argument, "platform")) choice.Platforms = value;
+        if (IsOption(argument, "display")) choice.DisplayArgument = true;
     }
     return choice;
 }
