@@ -10,6 +10,7 @@
 #include "korean/Lunar.h"
 #include "korean/SolarTerms.h"
 #include "korean/UserHolidays.h"
+#include "runtime/Text.h"
 
 namespace weekcal {
 
