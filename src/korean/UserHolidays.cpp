@@ -4,11 +4,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <optional>
 
 #include "calendar/IsoDate.h"
+#include "runtime/ConfigFolder.h"
 #include "runtime/FileText.h"
 #include "runtime/Text.h"
 #include "runtime/Utf8.h"
@@ -78,6 +78,11 @@ std::string ReadLine(std::string_view line, std::vector<Holiday>& days) {
     return {};
 }
 
+// The user's file in `folder`; empty when there is no folder.
+std::string InConfigFolder(const std::string& folder) {
+    return folder.empty() ? std::string() : folder + "/holidays.tsv";
+}
+
 UserHolidays Refused(std::string_view fileName, const std::string& reason) {
     return {{}, {"weekcal: " + Escaped(fileName) + ": " + reason + "\n"}};
 }
@@ -112,17 +117,11 @@ UserHolidays ReadUserHolidays(std::string_view content, std::string_view fileNam
 }
 
 std::string UserHolidaysPath(const char* xdgConfigHome, const char* home) {
-    const auto absolute = [](const char* path) { return path != nullptr && path[0] == '/'; };
-    const bool xdg = absolute(xdgConfigHome);
-    if (!xdg && !absolute(home)) return {};
-    std::string folder = xdg ? xdgConfigHome : home;
-    while (!folder.empty() && folder.back() == '/') folder.pop_back();
-    if (!xdg) folder += "/.config";
-    return folder + "/weekcal/holidays.tsv";
+    return InConfigFolder(FindConfigFolder(xdgConfigHome, home).Path);
 }
 
 std::string UserHolidaysPath() {
-    return UserHolidaysPath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+    return InConfigFolder(ConfigFolderPath());
 }
 
 UserHolidays LoadUserHolidays(const std::string& path) {
