@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "FileHelpers.h"
 #include "korean/UserHolidays.h"
 #include "widgets/Settings.h"
 
@@ -42,19 +43,6 @@ const QByteArray kDays = "2026-06-03\t회사 휴일\n";
 // What the root folder's settings file would be, where Qt looked with
 // HOME unset or empty.
 const QString kRootSettings = QStringLiteral("/.config/weekcal/weekcal.conf");
-
-void WriteFile(const QString& path, const QByteArray& content) {
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        qFatal("cannot write %s", qPrintable(path));
-    file.write(content);
-}
-
-QByteArray ReadFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 void SetVariable(const char* name, const QString& value) {
     if (value == kUnset) {
