@@ -18,9 +18,9 @@ constexpr bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// The blanks that Trimmed removes. A name in the user's file keeps its
-// line ends out already, so only spaces and tabs are blanks there; a date
-// pasted into a field may bring a line end at either end.
+// The blanks that Trimmed removes. The user's file is split into lines
+// first, so around a name only spaces and tabs are blanks; a date pasted
+// into a field may bring a line end at either end.
 inline constexpr std::string_view kSpacesAndTabs = " \t";
 inline constexpr std::string_view kBlanksAndLineEnds = " \t\n\r";
 
