@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "calendar/DateSelection.h"
+#include "runtime/Text.h"
 
 namespace weekcal {
 
@@ -14,22 +15,12 @@ constexpr std::array<std::string_view, 12> kMonthNames{
     "January", "February", "March",     "April",   "May",      "June",
     "July",    "August",   "September", "October", "November", "December"};
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 // Takes the digits at the front of `text`, at least one and at most
 // `maxDigits`; their value, at most 10^9 (more digits count as that).
 std::optional<std::int64_t> TakeNumber(std::string_view& text, std::size_t maxDigits) {
-    std::size_t length = 0;
-    std::int64_t value = 0;
-    while (length < text.size() && length < maxDigits && IsDigit(text[length])) {
-        value = std::min<std::int64_t>(value * 10 + (text[length] - '0'), 1'000'000'000);
-        ++length;
-    }
-    if (length == 0) return std::nullopt;
-    text.remove_prefix(length);
-    return value;
+    const std::optional<DigitRun> digits = TakeDigits(text, maxDigits);
+    if (!digits) return std::nullopt;
+    return digits->Value;
 }
 
 bool TakeDash(std::string_view& text) {
@@ -50,25 +41,10 @@ IsoDateReading Invalid(const std::string& quoted, const std::string& reason) {
     return {std::nullopt, "invalid date " + quoted + ": " + reason};
 }
 
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
-
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-    return text;
-}
-
-void SkipBlanks(std::string_view& text) {
-    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-}
-
 // Takes `separator` and the blanks after it.
 bool TakeSeparator(std::string_view& text, char separator) {
     if (!text.starts_with(separator)) return false;
-    text.remove_prefix(1);
-    SkipBlanks(text);
+    text = TrimmedFront(text.substr(1), kBlanksAndLineEnds);
     return true;
 }
 
@@ -155,68 +131,10 @@ std::string TodayError(const CivilDate& today) {
     return "cannot show today's date '" + IsoDateText(today) + "': " + error;
 }
 
-std::string Quoted(std::string_view text) {
-    constexpr std::string_view kHex = "0123456789abcdef";
-    const auto escaped = [&](unsigned char byte) {
-        return std::string{'\\', 'x', kHex[byte >> 4], kHex[byte & 0xf]};
-    };
-    std::string quoted = "'";
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        const auto byte = static_cast<unsigned char>(c);
-        const auto next = static_cast<unsigned char>(i + 1 < text.size() ? text[i + 1] : 0);
-        if (byte == 0xc2 && next >= 0x80 && next <= 0x9f) {
-            // A C1 control character (U+0080 to U+009F) in UTF-8: a terminal
-            // may act on it as on ESC and a letter.
-            quoted += escaped(byte) + escaped(next);
-            ++i;
-        } else if (byte >= 0x20 && byte != 0x7f) {
-            quoted += c;
-        } else if (c == '\n') {
-            quoted += "\\n";
-        } else if (c == '\t') {
-            quoted += "\\t";
-        } else {
-            quoted += escaped(byte);
-        }
-    }
-    return quoted + "'";
-}
-
 std::optional<DateFields> ReadDateFields(std::string_view text) {
-    const std::string_view trimmed = Trimmed(text);
+    const std::string_view trimmed = Trimmed(text, kBlanksAndLineEnds);
     if (std::optional<DateFields> fields = EightDigits(trimmed)) return fields;
     return Separated(trimmed);
-}
-
-std::string TypedDateFormReason() {
-    return "날짜는 2031-02-28처럼 연-월-일로 적습니다.";
-}
-
-TypedDateReading ReadTypedSolarDate(std::string_view text) {
-    const std::optional<DateFields> fields = ReadDateFields(text);
-    if (!fields) return {std::nullopt, TypedDateFormReason()};
-    const auto [year, month, day] = *fields;
-    const std::string shown = "weekcal은 100년부터 9999년까지 보여 줍니다.";
-    switch (SolarDateFault(year, month, day)) {
-        case DateFault::YearBeforeShown:
-            return {std::nullopt, shown + " 99년까지는 두 자리 연도로 읽힙니다."};
-        case DateFault::YearAfterShown:
-            return {std::nullopt, shown};
-        case DateFault::NoSuchMonth:
-            return {std::nullopt, std::to_string(month) + "월은 없습니다."};
-        case DateFault::NoDayZero:
-            return {std::nullopt, "0일은 없습니다."};
-        case DateFault::PastMonthEnd: {
-            const auto monthNumber = static_cast<unsigned>(month);
-            return {std::nullopt, std::to_string(year) + "년 " + std::to_string(month) + "월은 " +
-                                      std::to_string(DaysInMonth(year, monthNumber)) +
-                                      "일까지 있습니다."};
-        }
-        case DateFault::None:
-            break;
-    }
-    return {CivilDate{year, static_cast<unsigned>(month), static_cast<unsigned>(day)}, {}};
 }
 
 }  // namespace weekcal

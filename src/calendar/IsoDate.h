@@ -1,10 +1,10 @@
 #pragma once
 
 // Dates written as text by the calendar's own rules: a date given as
-// YYYY-MM-DD on the command line, a date as people type it into a date
-// field ("2031-2-28", "20310228", "2031. 2. 28.") with the reason in Korean
-// when it is no date weekcal can show, and whether a date (today's, say)
-// lies in the years a selection can show.
+// YYYY-MM-DD on the command line, the numbers of a date as people type it
+// into a date field ("2031-2-28", "20310228", "2031. 2. 28."), what keeps
+// them from being a date weekcal can show, and whether a date (today's,
+// say) lies in the years a selection can show.
 
 #include <cstdint>
 #include <optional>
@@ -54,12 +54,6 @@ std::string YearError(std::int64_t year);
 // years 100 to 9999"; empty when it can.
 std::string TodayError(const CivilDate& today);
 
-// `text` between single quotes, with each control character written as a
-// C escape ("\n", "\t", "\x1b"; the two bytes of a C1 control character
-// in UTF-8 as "\xc2\x9b"), so that a quoted text never breaks or recolours
-// the line it is shown in.
-std::string Quoted(std::string_view text);
-
 // The three numbers of a typed date, as written: nothing checks their range.
 struct DateFields {
     std::int64_t Year;  // at most 10^9: more digits count as that
@@ -79,19 +73,5 @@ struct DateFields {
 // - eight digits and nothing else, YYYYMMDD.
 // Returns none for any other text.
 std::optional<DateFields> ReadDateFields(std::string_view text);
-
-// What the go-to-date field makes of its text on the solar calendar: the
-// date, or why it is none, as one short Korean sentence for the dialog.
-struct TypedDateReading {
-    std::optional<CivilDate> Date;
-    std::string Reason;  // empty when Date is set
-};
-
-// The form's sentence: how to write a date.
-std::string TypedDateFormReason();
-
-// Reads `text` (UTF-8) as a solar date with ReadDateFields; accepts exactly
-// the dates that ReadIsoDate accepts, the same faults in the same order.
-TypedDateReading ReadTypedSolarDate(std::string_view text);
 
 }  // namespace weekcal

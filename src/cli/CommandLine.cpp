@@ -12,6 +12,7 @@
 #include "korean/FolkDays.h"
 #include "korean/Lunar.h"
 #include "korean/SolarTerms.h"
+#include "runtime/Text.h"
 
 namespace weekcal {
 

@@ -4,6 +4,8 @@
 #include <iterator>
 #include <utility>
 
+#include "calendar/IsoDate.h"
+
 namespace weekcal {
 
 namespace {

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "calendar/IsoDate.h"
+#include "calendar/DateFieldReasons.h"
 #include "runtime/DateTime.h"
 
 namespace weekcal {

@@ -4,62 +4,22 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <optional>
 
 #include "calendar/IsoDate.h"
+#include "runtime/ConfigFolder.h"
 #include "runtime/FileText.h"
+#include "runtime/Text.h"
+#include "runtime/Utf8.h"
 
 namespace weekcal {
 
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xef\xbb\xbf";
-constexpr std::string_view kBlanks = " \t";
-
-// The code point that starts at text[i], moving `i` past it; none when the
-// bytes there are not well-formed UTF-8 (overlong forms, surrogates and
-// values past U+10FFFF included), and then `i` stays.
-std::optional<char32_t> NextCodePoint(std::string_view text, std::size_t& i) {
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-    const unsigned char lead = byte(i);
-    if (lead < 0x80) {
-        ++i;
-        return lead;
-    }
-    std::size_t length = 0;
-    char32_t value = 0;
-    char32_t least = 0;  // the smallest value of this length: below it is overlong
-    if ((lead & 0xe0) == 0xc0) {
-        length = 2, value = lead & 0x1fu, least = 0x80;
-    } else if ((lead & 0xf0) == 0xe0) {
-        length = 3, value = lead & 0x0fu, least = 0x800;
-    } else if ((lead & 0xf8) == 0xf0) {
-        length = 4, value = lead & 0x07u, least = 0x10000;
-    } else {
-        return std::nullopt;
-    }
-    if (text.size() - i < length) return std::nullopt;
-    for (std::size_t k = 1; k < length; ++k) {
-        if ((byte(i + k) & 0xc0) != 0x80) return std::nullopt;
-        value = (value << 6) | (byte(i + k) & 0x3fu);
-    }
-    if (value < least || value > 0x10ffff || (value >= 0xd800 && value <= 0xdfff)) {
-        return std::nullopt;
-    }
-    i += length;
-    return value;
-}
-
-// Where the first byte lies that does not belong to well-formed UTF-8;
-// npos when all do.
-std::size_t FirstInvalidUtf8(std::string_view text) {
-    for (std::size_t i = 0; i < text.size();) {
-        if (!NextCodePoint(text, i)) return i;
-    }
-    return std::string_view::npos;
-}
+// The blanks before a comment and around a name: line ends are out already.
+constexpr std::string_view kBlanks = kSpacesAndTabs;
 
 // The C0 and C1 control characters and DEL.
 constexpr bool IsControl(char32_t c) {
@@ -82,12 +42,6 @@ std::string CodePointText(char32_t c) {
         text += kHex[(c >> shift) & 0xfu];
     }
     return text;
-}
-
-std::string_view Trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
 }
 
 // Why `name` (trimmed, well-formed UTF-8) cannot be a holiday's name;
@@ -117,22 +71,20 @@ std::string ReadLine(std::string_view line, std::vector<Holiday>& days) {
     if (tab == std::string_view::npos) return "expected YYYY-MM-DD, a tab and a name";
     const IsoDateReading date = ReadIsoDate(line.substr(0, tab));
     if (!date.Date) return date.Error;
-    const std::string_view name = Trimmed(line.substr(tab + 1));
+    const std::string_view name = Trimmed(line.substr(tab + 1), kBlanks);
     if (std::string error = NameError(name); !error.empty()) return error;
     days.push_back(
         {DayNumberFromCivil(date.Date->Year, date.Date->Month, date.Date->Day), std::string(name)});
     return {};
 }
 
-// The file's name as the error lines show it: control characters as
-// escapes, as Quoted writes them, without the quotes.
-std::string NameInErrors(std::string_view fileName) {
-    const std::string quoted = Quoted(fileName);
-    return quoted.substr(1, quoted.size() - 2);
+// The user's file in `folder`; empty when there is no folder.
+std::string InConfigFolder(const std::string& folder) {
+    return folder.empty() ? std::string() : folder + "/holidays.tsv";
 }
 
 UserHolidays Refused(std::string_view fileName, const std::string& reason) {
-    return {{}, {"weekcal: " + NameInErrors(fileName) + ": " + reason + "\n"}};
+    return {{}, {"weekcal: " + Escaped(fileName) + ": " + reason + "\n"}};
 }
 
 }  // namespace
@@ -148,7 +100,7 @@ UserHolidays ReadUserHolidays(std::string_view content, std::string_view fileNam
                                      std::to_string(LineOf(content, bad)));
     }
     UserHolidays result;
-    const std::string name = NameInErrors(fileName);
+    const std::string name = Escaped(fileName);
     std::string_view rest = content;
     if (rest.starts_with(kByteOrderMark)) rest.remove_prefix(kByteOrderMark.size());
     for (std::size_t number = 1; !rest.empty(); ++number) {
@@ -165,17 +117,11 @@ UserHolidays ReadUserHolidays(std::string_view content, std::string_view fileNam
 }
 
 std::string UserHolidaysPath(const char* xdgConfigHome, const char* home) {
-    const auto absolute = [](const char* path) { return path != nullptr && path[0] == '/'; };
-    const bool xdg = absolute(xdgConfigHome);
-    if (!xdg && !absolute(home)) return {};
-    std::string folder = xdg ? xdgConfigHome : home;
-    while (!folder.empty() && folder.back() == '/') folder.pop_back();
-    if (!xdg) folder += "/.config";
-    return folder + "/weekcal/holidays.tsv";
+    return InConfigFolder(FindConfigFolder(xdgConfigHome, home).Path);
 }
 
 std::string UserHolidaysPath() {
-    return UserHolidaysPath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+    return InConfigFolder(ConfigFolderPath());
 }
 
 UserHolidays LoadUserHolidays(const std::string& path) {

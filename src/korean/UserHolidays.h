@@ -48,13 +48,13 @@ struct UserHolidays {
 // and no days.
 UserHolidays ReadUserHolidays(std::string_view content, std::string_view fileName);
 
-// Where the user's file lies, from the values of XDG_CONFIG_HOME and HOME
-// (null when unset): "$XDG_CONFIG_HOME/weekcal/holidays.tsv" when that is
-// an absolute path, else "$HOME/.config/weekcal/holidays.tsv" when HOME is
-// one; empty when neither is.
+// Where the user's file lies: holidays.tsv in the configuration folder
+// that FindConfigFolder (runtime/ConfigFolder.h) finds from the values of
+// XDG_CONFIG_HOME and HOME (null when unset); empty when there is none.
 std::string UserHolidaysPath(const char* xdgConfigHome, const char* home);
 
-// The same from this process's environment.
+// The same from this process's environment (ConfigFolderPath, which says
+// once on standard error why there is no folder).
 std::string UserHolidaysPath();
 
 // The days of the file at `path`, as ReadUserHolidays reads them. A

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Exceptions.h"
+#include "runtime/Text.h"
 
 namespace weekcal {
 
@@ -33,11 +34,6 @@ DateOrder OrderOf(std::string_view shortDateFormat) {
     return DateOrder::MonthDayYear;
 }
 
-struct Number {
-    std::int64_t Value;      // 0 to 9999
-    std::size_t Characters;  // digits written, leading zeros included
-};
-
 // Walks a date text from left to right; every step first skips blanks.
 class DateScanner {
   public:
@@ -53,16 +49,12 @@ class DateScanner {
 
     // Takes digits while the value read so far is below 1000; empty when no
     // digit comes next.
-    std::optional<Number> TakeNumber() {
+    std::optional<DigitRun> TakeNumber() {
         SkipBlanks();
-        const std::size_t start = pos_;
-        std::int64_t value = 0;
-        while (pos_ < text_.size() && IsDigit(text_[pos_]) && value < 1000) {
-            value = value * 10 + (text_[pos_] - '0');
-            ++pos_;
-        }
-        if (pos_ == start) return std::nullopt;
-        return Number{value, pos_ - start};
+        std::string_view rest = text_.substr(pos_);
+        const std::optional<DigitRun> digits = TakeDigits(rest, std::string_view::npos, 1000);
+        if (digits) pos_ += digits->Length;
+        return digits;
     }
 
     bool AtEnd() {
@@ -71,8 +63,6 @@ class DateScanner {
     }
 
   private:
-    static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
     void SkipBlanks() {
         while (pos_ < text_.size() && text_[pos_] == ' ') ++pos_;
     }
@@ -91,11 +81,11 @@ TDateTime StrToDate(std::string_view text, const TFormatSettings& settings,
                     std::int32_t clockYear) {
     const char separator = settings.DateSeparator;
     DateScanner scanner(text);
-    const std::optional<Number> first = scanner.TakeNumber();
+    const std::optional<DigitRun> first = scanner.TakeNumber();
     if (!first || !scanner.TakeChar(separator)) RaiseNotADate(text);
-    const std::optional<Number> second = scanner.TakeNumber();
+    const std::optional<DigitRun> second = scanner.TakeNumber();
     if (!second) RaiseNotADate(text);
-    std::optional<Number> third;
+    std::optional<DigitRun> third;
     if (scanner.TakeChar(separator)) {
         third = scanner.TakeNumber();
         if (third) scanner.TakeChar(separator);
@@ -105,7 +95,7 @@ TDateTime StrToDate(std::string_view text, const TFormatSettings& settings,
     std::int64_t year = clockYear;
     std::int64_t month = 0;
     std::int64_t day = 0;
-    std::optional<Number> writtenYear;
+    std::optional<DigitRun> writtenYear;
     switch (OrderOf(settings.ShortDateFormat)) {
         case DateOrder::DayMonthYear:
             day = first->Value;
@@ -129,8 +119,8 @@ TDateTime StrToDate(std::string_view text, const TFormatSettings& settings,
             break;
     }
     if (writtenYear) {
-        year = writtenYear->Characters <= 2 ? ExpandTwoDigitYear(writtenYear->Value, clockYear)
-                                            : writtenYear->Value;
+        year = writtenYear->Length <= 2 ? ExpandTwoDigitYear(writtenYear->Value, clockYear)
+                                        : writtenYear->Value;
     }
 
     if (year < 1 || year > 9999 || month < 1 || month > 12) RaiseNotADate(text);

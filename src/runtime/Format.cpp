@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "runtime/Text.h"
+
 namespace weekcal {
 
 std::string IntToStr(std::int32_t value) {
@@ -9,10 +11,6 @@ std::string IntToStr(std::int32_t value) {
 }
 
 namespace {
-
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
 
 [[noreturn]] void RejectPattern(std::string_view pattern) {
     throw std::invalid_argument("bad integer format pattern: " + std::string(pattern));

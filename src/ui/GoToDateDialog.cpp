@@ -5,6 +5,7 @@
 #include <QSignalBlocker>
 
 #include "calendar/DateSelection.h"
+#include "calendar/IsoDate.h"
 #include "korean/Lunar.h"
 #include "widgets/Accessibility.h"
 

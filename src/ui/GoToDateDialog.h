@@ -4,7 +4,7 @@
 #include <QDialog>
 #include <QEvent>
 
-#include "calendar/IsoDate.h"
+#include "calendar/DateFieldReasons.h"
 #include "runtime/DateTime.h"
 #include "ui_GoToDate.h"
 

@@ -1,12 +1,13 @@
 #include "widgets/Settings.h"
 
+#include <QFile>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QStringList>
 #include <cstddef>
 #include <cstdio>
 #include <string>
 
+#include "runtime/ConfigFolder.h"
 #include "runtime/FileText.h"
 
 namespace weekcal {
@@ -89,15 +90,18 @@ bool CheckFile(const QString& fileName) {
 
 }  // namespace
 
-// Found without QSettings, which opens the file as it is made.
+// Found without QSettings, which opens the file as it is made, and in the
+// same folder as the user's days.
 QString SettingsFileName() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/weekcal/weekcal.conf");
+    const std::string folder = ConfigFolderPath();
+    if (folder.empty()) return {};
+    return QFile::decodeName(QByteArray::fromStdString(folder)) + QStringLiteral("/weekcal.conf");
 }
 
 MenuChoices ReadMenuChoices() {
-    if (!CheckFile(SettingsFileName())) return {};
-    const QSettings settings(SettingsFileName(), QSettings::NativeFormat);
+    const QString fileName = SettingsFileName();
+    if (fileName.isEmpty() || !CheckFile(fileName)) return {};
+    const QSettings settings(fileName, QSettings::NativeFormat);
     const auto chosen = [&settings](const QString& key) {
         return settings.value(key).toString() == QLatin1String("true");
     };
@@ -107,8 +111,9 @@ MenuChoices ReadMenuChoices() {
 namespace {
 
 void WriteChoice(const QString& key, bool shown) {
-    // Writing, too, would wait for ever on a file that is no regular file.
     const QString fileName = SettingsFileName();
+    if (fileName.isEmpty()) return;  // no folder: the choice holds until weekcal ends
+    // Writing, too, would wait for ever on a file that is no regular file.
     if (const FileText file = ReadFileText(fileName.toStdString(), 0);
         file.Found && !file.Error.empty()) {
         Complain(fileName, QStringLiteral("cannot be written (") +

@@ -1,8 +1,11 @@
 #pragma once
 
 // The choices weekcal remembers for the user, kept by QSettings in
-// $XDG_CONFIG_HOME/weekcal/weekcal.conf (~/.config/weekcal/weekcal.conf),
-// a file of KEY=VALUE lines under [General]. The file is the user's to
+// weekcal.conf in the configuration folder (runtime/ConfigFolder.h:
+// $XDG_CONFIG_HOME/weekcal, else ~/.config/weekcal), a file of KEY=VALUE
+// lines under [General]. Without a configuration folder (HOME unset, say)
+// the choices are neither read nor written: they keep their defaults, and
+// a choice made holds until the program ends. The file is the user's to
 // edit, so it is read defensively: a line that is no setting, or a value
 // weekcal cannot use, is named on standard error as
 // "weekcal: FILE:LINE: reason" and skipped, and the choice keeps its
@@ -13,7 +16,7 @@
 
 namespace weekcal {
 
-// The settings file's path.
+// The settings file's path; empty when there is no configuration folder.
 QString SettingsFileName();
 
 // The choices of the table's menu, each off unless the file says "true".

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "RowName.h"
+#include "calendar/IsoDate.h"
 
 namespace weekcal {
 

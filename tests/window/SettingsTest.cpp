@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <functional>
 
+#include "FileHelpers.h"
 #include "HangGuard.h"
 #include "ui/Unit1.h"
 #include "widgets/Settings.h"
@@ -40,19 +41,6 @@ QString StandardErrorOf(const std::function<void()>& action) {
     close(saved);
     capture.seek(0);
     return QString::fromUtf8(capture.readAll());
-}
-
-void WriteFile(const QString& path, const QByteArray& content) {
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        qFatal("cannot write %s", qPrintable(path));
-    file.write(content);
-}
-
-QByteArray ReadFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 bool ColoursShown() {
