@@ -11,6 +11,7 @@
 
 #include "ChronoOracle.h"
 #include "RowName.h"
+#include "SolarTermOracle.h"
 
 namespace weekcal {
 namespace {
