@@ -3,7 +3,6 @@
 // 건 (1949) and 관공서의 공휴일에 관한 규정 as amended, with 공휴일에 관한
 // 법률 (2021) for the substitute days of the national days.
 
-#include <iterator>
 #include <optional>
 
 #include "korean/HolidayEntry.h"
