@@ -12,7 +12,10 @@
 //   node tools/make-lunar-table.js /tmp/lunarsrc/node_modules/korean-lunar-calendar \
 //       > src/korean/LunarTable.inc
 //
-// Each lunar year from 1391 to 2050 becomes one 32-bit word:
+// Each lunar year from 1391 to 2050 becomes one 32-bit word, laid out as
+// src/korean/AlmanacTableLayout.h defines it (LunarYearFields,
+// EncodeLunarYear), which the program and the C++ generator share; a script
+// cannot include it, so the shifts below are written to match it:
 //   bits  0-12  the year's months in their order, the leap month in its
 //               place: bit i set when the i-th month has 30 days, clear when
 //               it has 29 (12 months, or 13 in a year with a leap month);
@@ -20,6 +23,10 @@
 //               year has none;
 //   bits 17-22  days from 1 January of the same solar year (proleptic
 //               Gregorian) to lunar 1 January.
+// That the written table decodes right is checked when it is compiled
+// (Lunar.cpp: the years meet end to end, and known dates fall where the
+// Institute puts them) and by tests/korean/LunarTest.cpp, which walks every
+// day and compares the dates with ICU's Korean calendar.
 // The tables end at solar 2050-12-31 (lunar 2050-11-18): the months of 2050
 // from the 11th on have no known length and are written as 29 days;
 // Lunar.cpp cuts them at that day.
@@ -31,8 +38,12 @@
 
 const path = require('path');
 
+// AlmanacTableLayout.h: kFirstPublishedLunarYear, kLastPublishedLunarYear,
+// kLeapAfterShift and kNewYearShift.
 const kFirstYear = 1391;
 const kLastYear = 2050;
+const kLeapAfterShift = 13;
+const kNewYearShift = 17;
 const kLastSolar = [2050, 12, 31];
 const kLastLunar = [2050, 11, 18];
 
@@ -131,7 +142,7 @@ for (let i = 0; i < years.length; ++i) {
     });
     const offset = years[i].newYear - dayNumber(year, 1, 1);
     if (offset < 0 || offset > 63) fail(`lunar ${year}-01-01 is ${offset} days after 1 January`);
-    years[i].word = bits | (years[i].leapAfter << 13) | (offset << 17);
+    years[i].word = bits | (years[i].leapAfter << kLeapAfterShift) | (offset << kNewYearShift);
 }
 
 // What Lunar.cpp will compute from the table, for the check below.

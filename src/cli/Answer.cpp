@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "cli/HelpText.h"
+#include "korean/HolidayCalendar.h"
 #include "korean/UserHolidays.h"
+#include "korean/YearListing.h"
 
 namespace weekcal {
 
@@ -33,9 +35,11 @@ std::string AnswerText(const CommandLine& commandLine, std::FILE* err) {
         case CommandLine::Action::Version:
             return VersionText();
         case CommandLine::Action::Holidays:
-            return HolidaysText(HolidayCalendar(ReportedUserDays(err)), commandLine.Year);
+            return HolidaysText(
+                DaysOfYear(HolidayCalendar(ReportedUserDays(err)), commandLine.Year));
         case CommandLine::Action::Almanac:
-            return AlmanacText(ReportedUserDays(err), commandLine.Year);
+            return AlmanacText(
+                DaysOfYear(HolidayCalendar(ReportedUserDays(err)), commandLine.Year));
         case CommandLine::Action::Open:
         case CommandLine::Action::Fail:
             break;

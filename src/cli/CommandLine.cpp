@@ -9,9 +9,6 @@
 
 #include "cli/QtOptions.h"
 #include "cli/Suggestions.h"
-#include "korean/FolkDays.h"
-#include "korean/Lunar.h"
-#include "korean/SolarTerms.h"
 #include "runtime/Text.h"
 
 namespace weekcal {
@@ -222,85 +219,6 @@ IsoDateReading StartDate(const CommandLine& commandLine, const CivilDate& today)
             return {today, {}};
     }
     return {};
-}
-
-std::string HolidaysText(const HolidayCalendar& calendar, std::int64_t year) {
-    std::string text;
-    for (const Holiday& holiday : calendar.OfYear(year)) {
-        text += IsoDateText(CivilFromDayNumber(holiday.Day)) + "\t" + holiday.Name + "\n";
-    }
-    return text;
-}
-
-namespace {
-
-// The kinds of AlmanacText's lines, in the order they take on one day.
-enum class AlmanacKind { PublicHoliday, UserDay, SolarTerm, FolkDay, LunarMonth };
-
-std::string_view AlmanacKindName(AlmanacKind kind) {
-    switch (kind) {
-        case AlmanacKind::PublicHoliday:
-            return "공휴일";
-        case AlmanacKind::UserDay:
-            return "내 휴일";
-        case AlmanacKind::SolarTerm:
-            return "절기";
-        case AlmanacKind::FolkDay:
-            return "잡절";
-        case AlmanacKind::LunarMonth:
-            return "음력";
-    }
-    return {};
-}
-
-struct AlmanacEntry {
-    DayNumber Day;
-    AlmanacKind Kind;
-    std::string Text;
-};
-
-// The first day of each lunar month that begins in [first, pastLast).
-void AddLunarMonths(DayNumber first, DayNumber pastLast, std::vector<AlmanacEntry>& entries) {
-    for (DayNumber day = std::max(first, kFirstLunarDay); day < pastLast && day <= kLastLunarDay;
-         ++day) {
-        const std::optional<LunarDate> lunar = LunarFromDayNumber(day);
-        if (lunar && lunar->Day == 1) {
-            entries.push_back({day, AlmanacKind::LunarMonth, LunarDateText(*lunar)});
-        }
-    }
-}
-
-}  // namespace
-
-std::string AlmanacText(const std::vector<Holiday>& userDays, std::int64_t year) {
-    const DayNumber first = DayNumberFromCivil(year, 1, 1);
-    const DayNumber pastLast = DayNumberFromCivil(year + 1, 1, 1);
-    std::vector<AlmanacEntry> entries;
-    for (const Holiday& holiday : PublicHolidays(year)) {
-        entries.push_back({holiday.Day, AlmanacKind::PublicHoliday, holiday.Name});
-    }
-    for (const Holiday& day : userDays) {
-        if (day.Day >= first && day.Day < pastLast) {
-            entries.push_back({day.Day, AlmanacKind::UserDay, day.Name});
-        }
-    }
-    for (const SolarTermDay& term : SolarTermsOf(year)) {
-        entries.push_back({term.Day, AlmanacKind::SolarTerm, SolarTermText(term)});
-    }
-    for (const FolkDay& folk : FolkDaysOf(year)) {
-        entries.push_back({folk.Day, AlmanacKind::FolkDay, std::string(folk.Name)});
-    }
-    AddLunarMonths(first, pastLast, entries);
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const AlmanacEntry& a, const AlmanacEntry& b) {
-                         return a.Day != b.Day ? a.Day < b.Day : a.Kind < b.Kind;
-                     });
-    std::string text;
-    for (const AlmanacEntry& entry : entries) {
-        text += IsoDateText(CivilFromDayNumber(entry.Day)) + "\t" +
-                std::string(AlmanacKindName(entry.Kind)) + "\t" + entry.Text + "\n";
-    }
-    return text;
 }
 
 }  // namespace weekcal

@@ -24,7 +24,6 @@
 #include <vector>
 
 #include "calendar/IsoDate.h"
-#include "korean/Holidays.h"
 
 namespace weekcal {
 
@@ -69,22 +68,5 @@ CommandLine ReadCommandLine(std::span<const std::string_view> arguments);
 // Date, `today` for "--today", none for the usual start. A today outside
 // the shown years (a clock set far off) gives the error line instead.
 IsoDateReading StartDate(const CommandLine& commandLine, const CivilDate& today);
-
-// What "--holidays YEAR" prints: each named holiday of `year` in
-// `calendar`, the user's own days included, as "YYYY-MM-DD<TAB>name" and a
-// newline, by date, several on one day in the calendar's order.
-std::string HolidaysText(const HolidayCalendar& calendar, std::int64_t year);
-
-// What "--almanac YEAR" prints: everything dated in `year`, one line each,
-// "YYYY-MM-DD<TAB>KIND<TAB>TEXT" and a newline:
-//   공휴일   a public holiday's name (PublicHolidays)
-//   내 휴일  the name of one of `userDays` (the user's own days, any year)
-//   절기     a solar term and its time, "입춘 05:02" (SolarTermText)
-//   잡절     a folk day's name, "한식" (FolkDaysOf)
-//   음력     the first day of a lunar month, "음력 8월 1일", "음력 윤6월 1일"
-// Sorted by date, then by KIND in that order; within a kind, holidays in
-// HolidaysText's order and `userDays` in theirs. Empty for a year that has
-// none of these (before 1391, for one).
-std::string AlmanacText(const std::vector<Holiday>& userDays, std::int64_t year);
 
 }  // namespace weekcal

@@ -11,11 +11,14 @@ namespace weekcal {
 
 namespace {
 
-constexpr std::size_t kHaji = 11;   // 하지
-constexpr std::size_t kIpchu = 14;  // 입추
-
 // 한식 is the 105th day after the 동지 before it.
 constexpr DayNumber kHansikAfterDongji = 105;
+
+// A 경일 comes every ten days; 초복 and 중복 are the third and the fourth
+// from 하지's day, two and three cycles after the first.
+constexpr DayNumber kGyeongCycle = 10;
+constexpr DayNumber kChobokLater = 2 * kGyeongCycle;
+constexpr DayNumber kJungbokLater = 3 * kGyeongCycle;
 
 struct LunarFolkDay {
     unsigned Month;
@@ -23,49 +26,34 @@ struct LunarFolkDay {
     std::string_view Name;
 };
 
-constexpr LunarFolkDay kLunarFolkDays[] = {{1, 15, "정월대보름"}, {5, 5, "단오"}, {7, 7, "칠석"}};
+constexpr LunarFolkDay kDaeboreum{1, 15, "정월대보름"};
+constexpr LunarFolkDay kDano{5, 5, "단오"};
+constexpr LunarFolkDay kChilseok{7, 7, "칠석"};
 
-// The day term `term` falls on among `terms`, a year's; none when the year
-// has no terms.
-std::optional<DayNumber> TermDay(const std::vector<SolarTermDay>& terms, std::size_t term) {
-    for (const SolarTermDay& found : terms) {
-        if (found.Term == term) return found.Day;
-    }
-    return std::nullopt;
-}
-
-// The lunar days of solar year `year`: lunar year `year` holds them all,
+// The lunar day `folk` of solar year `year`: lunar year `year` holds it,
 // since its first month begins between 21 January and 20 February.
-void AddLunarFolkDays(std::int64_t year, std::vector<FolkDay>& days) {
-    for (const LunarFolkDay& folk : kLunarFolkDays) {
-        const std::optional<DayNumber> day =
-            DayNumberFromLunar({year, folk.Month, false, folk.Day});
-        if (day) days.push_back({*day, folk.Name});
+void AddLunarFolkDay(std::int64_t year, const LunarFolkDay& folk, std::vector<FolkDay>& days) {
+    if (const std::optional<DayNumber> day =
+            DayNumberFromLunar({year, folk.Month, false, folk.Day})) {
+        days.push_back({*day, folk.Name});
     }
 }
 
-void AddSolarFolkDays(std::int64_t year, std::vector<FolkDay>& days) {
-    if (year < kFirstTermYear || year > kLastTermYear) return;
+void AddHansik(std::int64_t year, std::vector<FolkDay>& days) {
     if (const std::optional<SolarTermDay> dongji = PreviousWinterSolstice(year)) {
         days.push_back({dongji->Day + kHansikAfterDongji, "한식"});
     }
-    const std::vector<SolarTermDay> terms = SolarTermsOf(year);
-    if (const std::optional<DayNumber> haji = TermDay(terms, kHaji)) {
-        const DayNumber first = FirstGyeongDayFrom(*haji);
-        days.push_back({first + 20, "초복"});
-        days.push_back({first + 30, "중복"});
-    }
-    if (const std::optional<DayNumber> ipchu = TermDay(terms, kIpchu)) {
-        days.push_back({FirstGyeongDayFrom(*ipchu), "말복"});
-    }
 }
 
-// The position of a folk day's name in the order of the header's list.
-int Rank(std::string_view name) {
-    constexpr std::string_view kOrder[] = {"정월대보름", "한식", "단오", "칠석",
-                                           "초복",       "중복", "말복"};
-    return static_cast<int>(std::find(std::begin(kOrder), std::end(kOrder), name) -
-                            std::begin(kOrder));
+void AddBokDays(std::int64_t year, std::vector<FolkDay>& days) {
+    if (const std::optional<SolarTermDay> haji = SolarTermOfYear(year, kHaji)) {
+        const DayNumber first = FirstGyeongDayFrom(haji->Day);
+        days.push_back({first + kChobokLater, "초복"});
+        days.push_back({first + kJungbokLater, "중복"});
+    }
+    if (const std::optional<SolarTermDay> ipchu = SolarTermOfYear(year, kIpchu)) {
+        days.push_back({FirstGyeongDayFrom(ipchu->Day), "말복"});
+    }
 }
 
 }  // namespace
@@ -75,12 +63,15 @@ DayNumber FirstGyeongDayFrom(DayNumber day) {
 }
 
 std::vector<FolkDay> FolkDaysOf(std::int64_t year) {
+    // In the order of the header's list, which several on one day keep.
     std::vector<FolkDay> days;
-    AddLunarFolkDays(year, days);
-    AddSolarFolkDays(year, days);
-    std::sort(days.begin(), days.end(), [](const FolkDay& a, const FolkDay& b) {
-        return a.Day != b.Day ? a.Day < b.Day : Rank(a.Name) < Rank(b.Name);
-    });
+    AddLunarFolkDay(year, kDaeboreum, days);
+    AddHansik(year, days);
+    AddLunarFolkDay(year, kDano, days);
+    AddLunarFolkDay(year, kChilseok, days);
+    AddBokDays(year, days);
+    std::stable_sort(days.begin(), days.end(),
+                     [](const FolkDay& a, const FolkDay& b) { return a.Day < b.Day; });
     return days;
 }
 

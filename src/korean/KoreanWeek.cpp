@@ -1,9 +1,11 @@
 #include "korean/KoreanWeek.h"
 
 #include <algorithm>
+#include <span>
 
 #include "korean/FolkDays.h"
 #include "korean/Ganzhi.h"
+#include "korean/ItemsOnDay.h"
 
 namespace weekcal {
 
@@ -15,35 +17,10 @@ DayInk InkOf(DayNumber day, bool holiday) {
     return weekday == kSaturday ? DayInk::Blue : DayInk::Plain;
 }
 
-std::vector<std::string> NamesOn(DayNumber day, const std::vector<Holiday>& ofYear) {
-    std::vector<std::string> names;
-    for (const Holiday& holiday : ofYear) {
-        if (holiday.Day == day) names.push_back(holiday.Name);
-    }
-    return names;
-}
-
 // A holiday's name as it is spoken after its date: one named by its own
 // date ("1월 1일") is said as "공휴일", so that the date is not said twice.
-std::string SpokenName(const std::string& name, const CivilDate& date) {
-    const std::string dateName =
-        std::to_string(date.Month) + "월 " + std::to_string(date.Day) + "일";
-    return name == dateName ? std::string("공휴일") : name;
-}
-
-std::optional<SolarTermDay> TermOn(DayNumber day, const std::vector<SolarTermDay>& ofYear) {
-    for (const SolarTermDay& term : ofYear) {
-        if (term.Day == day) return term;
-    }
-    return std::nullopt;
-}
-
-std::vector<std::string> FolkDaysOn(DayNumber day, const std::vector<FolkDay>& ofYear) {
-    std::vector<std::string> names;
-    for (const FolkDay& folk : ofYear) {
-        if (folk.Day == day) names.emplace_back(folk.Name);
-    }
-    return names;
+std::string SpokenName(const Holiday& holiday) {
+    return holiday.NamedByItsDate ? std::string("공휴일") : holiday.Name;
 }
 
 // What a solar year holds for the days of a week, computed once a year.
@@ -70,19 +47,24 @@ KoreanWeekDays KoreanWeek(const WeekDays& days, const HolidayCalendar& holidays)
             year = dayYear;
             ofYear = {holidays.OfYear(dayYear), SolarTermsOf(dayYear), FolkDaysOf(dayYear)};
         }
-        week[k].Holidays = NamesOn(days[k], ofYear.Holidays);
+        const std::span<const Holiday> holidaysOn = ItemsOnDay(ofYear.Holidays, days[k]);
+        week[k].Holidays.assign(holidaysOn.begin(), holidaysOn.end());
         week[k].Lunar = LunarFromDayNumber(days[k]);
-        week[k].Ink = InkOf(days[k], !week[k].Holidays.empty());
-        week[k].Term = TermOn(days[k], ofYear.Terms);
-        week[k].FolkDays = FolkDaysOn(days[k], ofYear.FolkDays);
+        week[k].Ink =
+            InkOf(days[k], std::any_of(holidaysOn.begin(), holidaysOn.end(),
+                                       [](const Holiday& h) { return IsDayOff(h.Kind); }));
+        const std::span<const SolarTermDay> termsOn = ItemsOnDay(ofYear.Terms, days[k]);
+        if (!termsOn.empty()) week[k].Term = termsOn.front();
+        for (const FolkDay& folk : ItemsOnDay(ofYear.FolkDays, days[k])) {
+            week[k].FolkDays.emplace_back(folk.Name);
+        }
     }
     return week;
 }
 
 std::string KoreanDayDescription(DayNumber day, DayNumber today, const KoreanDay& korean) {
     std::string text = DayDescription(day, today);
-    const CivilDate date = CivilFromDayNumber(day);
-    for (const std::string& name : korean.Holidays) Append(text, ", ", SpokenName(name, date));
+    for (const Holiday& holiday : korean.Holidays) Append(text, ", ", SpokenName(holiday));
     if (korean.Term) Append(text, ", ", SolarTermName(korean.Term->Term));
     for (const std::string& name : korean.FolkDays) Append(text, ", ", name);
     if (korean.Lunar) Append(text, ", ", LunarDateText(*korean.Lunar));
@@ -91,7 +73,7 @@ std::string KoreanDayDescription(DayNumber day, DayNumber today, const KoreanDay
 
 std::string KoreanDayToolTip(DayNumber day, const KoreanDay& korean) {
     std::string text = FullDateText(day);
-    for (const std::string& name : korean.Holidays) Append(text, "\n", name);
+    for (const Holiday& holiday : korean.Holidays) Append(text, "\n", holiday.Name);
     if (korean.Term) Append(text, "\n", SolarTermText(*korean.Term));
     for (const std::string& name : korean.FolkDays) Append(text, "\n", name);
     if (korean.Lunar) Append(text, "\n", LunarDateText(*korean.Lunar));
@@ -101,9 +83,8 @@ std::string KoreanDayToolTip(DayNumber day, const KoreanDay& korean) {
 
 std::string AlmanacLine(const KoreanDay& korean) {
     if (!korean.Holidays.empty()) {
-        const std::string& name = korean.Holidays.front();
-        constexpr std::string_view kSubstitute = "대체공휴일";
-        return name.starts_with(kSubstitute) ? std::string(kSubstitute) : name;
+        const Holiday& first = korean.Holidays.front();
+        return first.Kind == DayKind::Substitute ? std::string("대체공휴일") : first.Name;
     }
     if (korean.Term) return std::string(SolarTermName(korean.Term->Term));
     if (!korean.FolkDays.empty()) return korean.FolkDays.front();
@@ -124,13 +105,8 @@ std::string WeekHolidaysText(const WeekDays& days, const KoreanWeekDays& korean)
         if (month != date.Month) part = std::to_string(date.Month) + "월 ";
         month = date.Month;
         part += std::to_string(date.Day) + "일 ";
-        // A holiday named by its date ("1월 1일") is not said twice.
-        const std::string dateName =
-            std::to_string(date.Month) + "월 " + std::to_string(date.Day) + "일";
         std::string names;
-        for (const std::string& name : korean[k].Holidays) {
-            Append(names, ", ", name == dateName ? std::string("공휴일") : name);
-        }
+        for (const Holiday& holiday : korean[k].Holidays) Append(names, ", ", SpokenName(holiday));
         Append(text, ", ", part + names);
     }
     return text;

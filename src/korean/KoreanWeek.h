@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "calendar/WeekRow.h"
-#include "korean/Holidays.h"
+#include "korean/HolidayCalendar.h"
 #include "korean/Lunar.h"
 #include "korean/SolarTerms.h"
 
@@ -21,8 +21,8 @@ namespace weekcal {
 enum class DayInk { Plain, Red, Blue };
 
 struct KoreanDay {
-    std::vector<std::string> Holidays;  // names, as HolidayCalendar::NamesOf gives them
-    std::optional<LunarDate> Lunar;     // none outside the lunar tables
+    std::vector<Holiday> Holidays;   // public ones first, as HolidayCalendar::OfYear gives them
+    std::optional<LunarDate> Lunar;  // none outside the lunar tables
     DayInk Ink = DayInk::Plain;
     std::optional<SolarTermDay> Term;   // the solar term whose instant falls on the day
     std::vector<std::string> FolkDays;  // the folk days (잡절): "단오", "초복"
@@ -40,7 +40,8 @@ KoreanWeekDays KoreanWeek(const WeekDays& days, const HolidayCalendar& holidays)
 // folk day's name and the lunar date, each after ", ":
 // "2026년 9월 25일 금요일, 추석, 음력 8월 15일",
 // "2026년 6월 19일 금요일, 단오, 음력 5월 5일". A holiday named by its own
-// date is said as "공휴일": "2026년 1월 1일 목요일, 공휴일, 음력 11월 13일".
+// date (Holiday::NamedByItsDate) is said as "공휴일": "2026년 1월 1일
+// 목요일, 공휴일, 음력 11월 13일".
 std::string KoreanDayDescription(DayNumber day, DayNumber today, const KoreanDay& korean);
 
 // A day cell's tooltip, one item a line: the day in full, each holiday
@@ -51,7 +52,8 @@ std::string KoreanDayToolTip(DayNumber day, const KoreanDay& korean);
 
 // The short line a Korean wall calendar prints under a day's number: the
 // first that the day has of its first holiday (public ones come first;
-// a substitute day "대체공휴일(추석)" reads "대체공휴일"), its solar term's
+// a substitute day (DayKind::Substitute) "대체공휴일(추석)" reads
+// "대체공휴일"), its solar term's
 // name, its first folk day, and its lunar date as "8.15" ("윤6.1" in a leap
 // month); empty when it has none of these.
 std::string AlmanacLine(const KoreanDay& korean);

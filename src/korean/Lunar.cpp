@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "calendar/IsoDate.h"
+#include "korean/AlmanacTableLayout.h"
 
 namespace weekcal {
 
@@ -12,10 +13,10 @@ namespace {
 
 // The lunar calendar at compile time. The public functions below are these,
 // so that the known facts can be pinned by static_assert.
-constexpr DayNumber kFirstDay = DayNumberFromCivil(1391, 2, 13);
-constexpr DayNumber kLastDay = DayNumberFromCivil(2200, 12, 31);
+constexpr DayNumber kFirstDay = DayNumberFromCivil(kFirstPublishedLunarYear, 2, 13);
+constexpr DayNumber kLastDay = DayNumberFromCivil(kLastLunarYear, 12, 31);
 
-// One word per lunar year; LunarTable.inc describes the layout. The
+// One word per lunar year, laid out as AlmanacTableLayout.h says. The
 // published tables of 1391 to 2050 (LunarTable.inc, which names their
 // source) give the years to 2049; the years from 2050 on are computed from
 // the Sun and the Moon by the same rules (ComputedLunarTable.inc, made by
@@ -27,17 +28,18 @@ constexpr std::uint32_t kPublishedWords[] = {
 constexpr std::uint32_t kComputedWords[] = {
 #include "korean/ComputedLunarTable.inc"
 };
-constexpr std::int64_t kFirstYear = 1391;
-constexpr std::int64_t kFirstComputedYear = 2050;
-constexpr std::int64_t kLastYear =
-    kFirstComputedYear + static_cast<std::int64_t>(std::size(kComputedWords)) - 1;
+constexpr std::int64_t kFirstYear = kFirstPublishedLunarYear;
+constexpr std::int64_t kFirstComputedYear = kFirstCarriedComputedLunarYear;
+constexpr std::int64_t kLastYear = kLastLunarYear;
 static_assert(kFirstYear + static_cast<std::int64_t>(std::size(kPublishedWords)) - 1 ==
-              kFirstComputedYear);
+              kLastPublishedLunarYear);
+static_assert(kFirstComputedYear + static_cast<std::int64_t>(std::size(kComputedWords)) - 1 ==
+              kLastYear);
 
 // The published tables end at lunar 2050-11-18: of lunar 2050 they give
 // the new year, the leap month and the lengths of months 1 to 10 with the
 // leap month (bits 0 to 10), which fix every day to solar 2050-12-31.
-constexpr std::uint32_t kPublishedBitsOf2050 = ~((1u << 11) | (1u << 12));
+constexpr std::uint32_t kPublishedBitsOf2050 = ~EncodeLunarYear({(1u << 11) | (1u << 12), 0, 0});
 static_assert(((kPublishedWords[std::size(kPublishedWords) - 1] ^ kComputedWords[0]) &
                kPublishedBitsOf2050) == 0);
 
@@ -58,9 +60,9 @@ constexpr LunarYear YearOf(std::int64_t year) {
         year < kFirstComputedYear
             ? kPublishedWords[static_cast<std::size_t>(year - kFirstYear)]
             : kComputedWords[static_cast<std::size_t>(year - kFirstComputedYear)];
-    const unsigned leapAfter = (word >> 13) & 0xFu;
-    return {DayNumberFromCivil(year, 1, 1) + ((word >> 17) & 0x3Fu), leapAfter,
-            leapAfter == 0 ? 12u : 13u, word & 0x1FFFu};
+    const LunarYearFields fields = DecodeLunarYear(word);
+    return {DayNumberFromCivil(year, 1, 1) + fields.NewYearOffset, fields.LeapAfter,
+            fields.LeapAfter == 0 ? 12u : 13u, fields.LongMonths};
 }
 
 // Days of the index-th month of the year (0 first, the leap month counted in
@@ -147,7 +149,6 @@ constexpr bool TableIsContinuous() {
     return YearOf(kFirstYear).NewYear == kFirstDay;
 }
 
-static_assert(kLastYear == 2200);
 static_assert(TableIsContinuous());
 static_assert(LunarOf(kFirstDay) == LunarDate{1391, 1, false, 1});
 static_assert(LunarOf(DayNumberFromCivil(2050, 12, 31)) == LunarDate{2050, 11, false, 18});

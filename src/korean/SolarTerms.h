@@ -5,7 +5,8 @@
 //
 // They come from a table computed with ERFA from the Sun's apparent
 // longitude (tools/almanac/, SolarTermTable.inc) for the years
-// kFirstTermYear to kLastTermYear; other years have none.
+// kFirstTermYear to kLastTermYear (AlmanacTableLayout.h); other years
+// have none. The terms are numbered as SolarTermNumbers.h numbers them.
 
 #include <cstdint>
 #include <optional>
@@ -13,17 +14,11 @@
 #include <string_view>
 #include <vector>
 
+#include "korean/AlmanacTableLayout.h"
+#include "korean/SolarTermNumbers.h"
 #include "runtime/DateTime.h"
 
 namespace weekcal {
-
-inline constexpr std::int64_t kFirstTermYear = 1912;
-inline constexpr std::int64_t kLastTermYear = 2200;
-
-// The 24 solar terms in the order a solar year holds them, 소한 (285°)
-// first and 동지 (270°) last: term k is the instant the Sun's apparent
-// longitude reaches (285 + 15 k) mod 360 degrees.
-inline constexpr std::size_t kSolarTermCount = 24;
 
 // "소한", "대한", "입춘", ..., "동지"; term: 0 to 23.
 std::string_view SolarTermName(std::size_t term);
@@ -40,15 +35,13 @@ struct SolarTermDay {
 // kFirstTermYear to kLastTermYear.
 std::vector<SolarTermDay> SolarTermsOf(std::int64_t year);
 
-// 동지, the last term of a year.
-inline constexpr std::size_t kWinterSolstice = 23;
-
 // 동지 of year - 1, from which 한식 of `year` counts; for `year` from
 // kFirstTermYear to kLastTermYear, else none.
 std::optional<SolarTermDay> PreviousWinterSolstice(std::int64_t year);
 
-// The term whose instant falls on `day`, if any (never two on one day).
-std::optional<SolarTermDay> SolarTermOn(DayNumber day);
+// Term `term` (0 to 23) of solar year `year`; none outside kFirstTermYear
+// to kLastTermYear.
+std::optional<SolarTermDay> SolarTermOfYear(std::int64_t year, std::size_t term);
 
 // "입춘 05:02".
 std::string SolarTermText(const SolarTermDay& term);

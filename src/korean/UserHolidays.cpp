@@ -73,8 +73,8 @@ std::string ReadLine(std::string_view line, std::vector<Holiday>& days) {
     if (!date.Date) return date.Error;
     const std::string_view name = Trimmed(line.substr(tab + 1), kBlanks);
     if (std::string error = NameError(name); !error.empty()) return error;
-    days.push_back(
-        {DayNumberFromCivil(date.Date->Year, date.Date->Month, date.Date->Day), std::string(name)});
+    days.push_back({DayNumberFromCivil(date.Date->Year, date.Date->Month, date.Date->Day),
+                    std::string(name), DayKind::UserDayOff});
     return {};
 }
 

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "AlmanacRanges.h"
 #include "AlmanacTables.h"
 #include "DeltaT.h"
 #include "RowName.h"
+#include "korean/AlmanacTableLayout.h"
 #include "korean/Lunar.h"
 #include "runtime/DateTime.h"
 
@@ -44,7 +44,7 @@ std::vector<std::vector<double>> OracleRows(const std::string& name) {
 }
 
 const Almanac& TheAlmanac() {
-    static const Almanac almanac = ComputeAlmanac(kFirstComputedLunarYear, kLastComputedLunarYear);
+    static const Almanac almanac = ComputeAlmanac(kFirstComputedLunarYear, kLastLunarYear);
     return almanac;
 }
 
@@ -53,9 +53,9 @@ const Almanac& TheAlmanac() {
 TEST(AlmanacTablesTest, CommittedTablesAreTheGeneratorsOutput) {
     const std::string korean = std::string(WEEKCAL_SOURCE_DIR) + "/src/korean/";
     EXPECT_EQ(FileText(korean + "SolarTermTable.inc"),
-              SolarTermTableText(TheAlmanac(), kFirstTableTermYear, kLastTableTermYear));
+              SolarTermTableText(TheAlmanac(), kFirstTermTableYear, kLastTermYear));
     EXPECT_EQ(FileText(korean + "ComputedLunarTable.inc"),
-              LunarTableText(TheAlmanac(), kFirstTableLunarYear, kLastComputedLunarYear));
+              LunarTableText(TheAlmanac(), kFirstCarriedComputedLunarYear, kLastLunarYear));
 }
 
 // Every day from the first computed new year to solar 2050-12-31 has the
@@ -97,7 +97,7 @@ TEST(AlmanacTablesTest, ComputedMonthsRunOnWithoutGaps) {
             ASSERT_EQ(month.Year, before.Year + (month.Number == 1 ? 1 : 0));
         }
     }
-    EXPECT_EQ(months.back().Year, kLastComputedLunarYear);
+    EXPECT_EQ(months.back().Year, kLastLunarYear);
     EXPECT_GT(months.back().FirstDay + months.back().Length, DayNumberFromCivil(2200, 12, 31));
 }
 
@@ -144,7 +144,10 @@ struct DeltaTRow {
 
 class DeltaTTest : public testing::TestWithParam<DeltaTRow> {};
 
-// Observed values and the model's, at the years they are known for.
+// Observed values, and from 2050 on the values of Espenak and Meeus's
+// published polynomials (NASA's Five Millennium Canon), worked out by hand:
+// 2050 and 2100 by -20 + 32 u² - 0.5628 (2150 - y), 2200 by -20 + 32 u²,
+// with u = (y - 1820) / 100.
 TEST_P(DeltaTTest, IsTheKnownValue) {
     EXPECT_NEAR(DeltaTSeconds(GetParam().Year), GetParam().Seconds, GetParam().Tolerance);
 }
@@ -153,9 +156,9 @@ INSTANTIATE_TEST_SUITE_P(KnownYears, DeltaTTest,
                          testing::ValuesIn(std::vector<DeltaTRow>{
                              {"Observed2000", 2000.0, 63.8, 0.05},
                              {"Observed2025", 2025.0, 69.2, 0.1},
-                             {"ModelFrom2050", 2050.0, EspenakMeeusDeltaT(2050.0), 1e-9},
-                             {"Model2100", 2100.0, EspenakMeeusDeltaT(2100.0), 1e-9},
-                             {"Model2200", 2200.0, EspenakMeeusDeltaT(2200.0), 1e-9},
+                             {"Published2050", 2050.0, 93.0, 0.005},
+                             {"Published2100", 2100.0, 202.74, 0.005},
+                             {"Published2200", 2200.0, 442.08, 0.005},
                          }),
                          RowName<DeltaTRow>);
 

@@ -20,6 +20,18 @@ SolarTermDay Term(std::size_t term) {
     return {term, 0, 0};
 }
 
+Holiday Public(const char* name) {
+    return {0, name, DayKind::Public};
+}
+
+Holiday Substitute(const char* name) {
+    return {0, name, DayKind::Substitute};
+}
+
+Holiday UsersDay(const char* name) {
+    return {0, name, DayKind::UserDayOff};
+}
+
 LunarDate Lunar(unsigned month, unsigned day, bool leap = false) {
     return {2026, month, leap, day};
 }
@@ -33,20 +45,32 @@ struct FixtureCase {
 };
 
 const FixtureCase kFixtureCases[] = {
-    {"PublicHoliday", {{"추석"}, Lunar(8, 15), DayInk::Red, std::nullopt, {}}, "추석"},
+    {"PublicHoliday", {{Public("추석")}, Lunar(8, 15), DayInk::Red, std::nullopt, {}}, "추석"},
     {"HolidayBeforeTermFolkDayAndLunar",
-     {{"어린이날"}, Lunar(4, 5), DayInk::Red, Term(8), {"단오"}},
+     {{Public("어린이날")}, Lunar(4, 5), DayInk::Red, Term(8), {"단오"}},
      "어린이날"},
     {"SubstituteDay",
-     {{"대체공휴일(추석)"}, Lunar(8, 18), DayInk::Red, std::nullopt, {}},
+     {{Substitute("대체공휴일(추석)")}, Lunar(8, 18), DayInk::Red, std::nullopt, {}},
      "대체공휴일"},
     {"SubstituteDayOfTwoHolidays",
-     {{"대체공휴일(부처님 오신 날·어린이날)"}, Lunar(4, 10), DayInk::Red, std::nullopt, {}},
+     {{Substitute("대체공휴일(부처님 오신 날·어린이날)")},
+      Lunar(4, 10),
+      DayInk::Red,
+      std::nullopt,
+      {}},
      "대체공휴일"},
-    {"UsersDay", {{"회사 휴무"}, Lunar(11, 16), DayInk::Plain, std::nullopt, {}}, "회사 휴무"},
-    {"UsersDayBeforeTerm", {{"회사 휴무"}, Lunar(11, 3), DayInk::Red, Term(23), {}}, "회사 휴무"},
+    {"UsersDay",
+     {{UsersDay("회사 휴무")}, Lunar(11, 16), DayInk::Plain, std::nullopt, {}},
+     "회사 휴무"},
+    // The user's day is no substitute day, whatever its name.
+    {"UsersDayNamedLikeASubstituteDay",
+     {{UsersDay("대체공휴일(회사)")}, Lunar(11, 16), DayInk::Red, std::nullopt, {}},
+     "대체공휴일(회사)"},
+    {"UsersDayBeforeTerm",
+     {{UsersDay("회사 휴무")}, Lunar(11, 3), DayInk::Red, Term(23), {}},
+     "회사 휴무"},
     {"UsersDayAfterThePublicHoliday",
-     {{"기독탄신일", "회사 휴무"}, Lunar(11, 17), DayInk::Red, std::nullopt, {}},
+     {{Public("기독탄신일"), UsersDay("회사 휴무")}, Lunar(11, 17), DayInk::Red, std::nullopt, {}},
      "기독탄신일"},
     {"SolarTerm", {{}, Lunar(12, 17), DayInk::Plain, Term(2), {}}, "입춘"},
     {"SolarTermBeforeFolkDay", {{}, Lunar(6, 1), DayInk::Plain, Term(14), {"말복"}}, "입추"},
@@ -98,6 +122,12 @@ const std::vector<DatedCase> kDatedCases = {
      {{OracleDayNumber(2026, 12, 25), "회사 휴무"}},
      "기독탄신일"},
     {"UsersDayAlone", 2026, 12, 24, {{OracleDayNumber(2026, 12, 24), "회사 휴무"}}, "회사 휴무"},
+    {"UsersDayNamedLikeASubstituteDay",
+     2026,
+     12,
+     24,
+     {{OracleDayNumber(2026, 12, 24), "대체공휴일(회사)"}},
+     "대체공휴일(회사)"},
     // KASI's table: 2025 has a leap sixth month from 2025-07-25.
     {"FirstDayOfALeapMonth", 2025, 7, 25, {}, "윤6.1"},
     // Past every lunar table and computation: no line.

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <limits>
 #include <ostream>
-#include <set>
 #include <string>
 #include <string_view>
 
@@ -103,25 +102,49 @@ TEST(GanzhiTest, YearsAndMonthsRunThroughTheCycle) {
     }
 }
 
-// The 60 names are distinct, and each pairs a stem and a branch of the
-// same parity (갑자, 을축, ... 계해), stems and branches in their order.
-TEST(GanzhiTest, SixtyDistinctNames) {
-    constexpr std::string_view kStems = "갑을병정무기경신임계";
-    constexpr std::string_view kBranches = "자축인묘진사오미신유술해";
-    constexpr std::size_t kHangulBytes = 3;
-    std::set<std::string> names;
-    for (int index = 0; index < kGanzhiCount; ++index) {
-        const std::string name = GanzhiName(index);
-        const auto stem = static_cast<std::size_t>(index % 10) * kHangulBytes;
-        const auto branch = static_cast<std::size_t>(index % 12) * kHangulBytes;
-        EXPECT_EQ(name, std::string(kStems.substr(stem, kHangulBytes)) +
-                            std::string(kBranches.substr(branch, kHangulBytes)));
-        names.insert(name);
-    }
-    EXPECT_EQ(names.size(), 60u);
-    EXPECT_EQ(GanzhiName(0), "갑자");
-    EXPECT_EQ(GanzhiName(59), "계해");
+struct NamedYearRow {
+    const char* Name;
+    std::int64_t Year;
+    std::string_view Ganzhi;
+};
+
+void PrintTo(const NamedYearRow& row, std::ostream* os) {
+    *os << row.Name;
 }
+
+// Years that Korean history calls by their sexagenary names; between them
+// they use every stem and every branch.
+const NamedYearRow kNamedYears[] = {
+    {"Muo1498", 1498, "무오"},        // 무오사화
+    {"Gapja1504", 1504, "갑자"},      // 갑자사화
+    {"Gimyo1519", 1519, "기묘"},      // 기묘사화
+    {"Eulsa1545", 1545, "을사"},      // 을사사화
+    {"Gichuk1589", 1589, "기축"},     // 기축옥사
+    {"Imjin1592", 1592, "임진"},      // 임진왜란
+    {"Jeongyu1597", 1597, "정유"},    // 정유재란
+    {"Gyehae1623", 1623, "계해"},     // 계해정변 (인조반정)
+    {"Jeongmyo1627", 1627, "정묘"},   // 정묘호란
+    {"Byeongja1636", 1636, "병자"},   // 병자호란
+    {"Sinyu1801", 1801, "신유"},      // 신유박해
+    {"Byeongin1866", 1866, "병인"},   // 병인양요
+    {"Sinmi1871", 1871, "신미"},      // 신미양요
+    {"Imo1882", 1882, "임오"},        // 임오군란
+    {"Gapsin1884", 1884, "갑신"},     // 갑신정변
+    {"Gabo1894", 1894, "갑오"},       // 갑오개혁
+    {"Eulsa1905", 1905, "을사"},      // 을사늑약
+    {"Gyeongsul1910", 1910, "경술"},  // 경술국치
+    {"Gimi1919", 1919, "기미"},       // 기미독립선언
+    {"Byeongo2026", 2026, "병오"},
+};
+
+class NamedYearTest : public testing::TestWithParam<NamedYearRow> {};
+
+TEST_P(NamedYearTest, HasItsNameInHistory) {
+    EXPECT_EQ(GanzhiName(YearGanzhiIndex(GetParam().Year)), GetParam().Ganzhi);
+}
+
+INSTANTIATE_TEST_SUITE_P(Years, NamedYearTest, testing::ValuesIn(kNamedYears),
+                         RowName<NamedYearRow>);
 
 }  // namespace
 }  // namespace weekcal

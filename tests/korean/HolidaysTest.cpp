@@ -12,6 +12,8 @@
 
 #include "ChronoOracle.h"
 #include "RowName.h"
+#include "korean/Elections.h"
+#include "korean/HolidayCalendar.h"
 
 namespace weekcal {
 namespace {
@@ -59,8 +61,11 @@ unsigned OracleWeekday(DayNumber day) {
     return std::chrono::weekday{kOracleDateZero + std::chrono::days{day}}.iso_encoding();
 }
 
-bool IsSubstitute(const Holiday& holiday) {
-    return holiday.Name.starts_with("대체공휴일(");
+// "1월 2일" for a day of 2 January, as a holiday named by its date reads.
+std::string DateName(DayNumber day) {
+    const std::string text = OracleText(day);
+    return std::to_string(std::stoi(text.substr(5, 2))) + "월 " +
+           std::to_string(std::stoi(text.substr(8, 2))) + "일";
 }
 
 struct YearRow {
@@ -498,7 +503,13 @@ TEST(PublicHolidaysTest, EveryYearIsSoundAndInOrder) {
             if (i > 0) {
                 ASSERT_LE(holidays[i - 1].Day, holiday.Day) << year;
             }
-            if (IsSubstitute(holiday) && year >= 2014) {
+            // The kinds agree with the names the official calendar gives.
+            ASSERT_TRUE(IsPublicHoliday(holiday.Kind)) << holiday.Name;
+            ASSERT_EQ(holiday.Kind == DayKind::Substitute, holiday.Name.starts_with("대체공휴일("))
+                << OracleText(holiday.Day) << holiday.Name;
+            ASSERT_EQ(holiday.NamedByItsDate, holiday.Name == DateName(holiday.Day))
+                << OracleText(holiday.Day) << holiday.Name;
+            if (holiday.Kind == DayKind::Substitute && year >= 2014) {
                 ASSERT_LE(OracleWeekday(holiday.Day), 5u) << OracleText(holiday.Day);
                 const auto onDay =
                     std::count_if(holidays.begin(), holidays.end(),

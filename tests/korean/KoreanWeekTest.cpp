@@ -11,7 +11,7 @@
 
 #include "ChronoOracle.h"
 #include "RowName.h"
-#include "korean/FolkDays.h"
+#include "SolarTermOracle.h"
 
 namespace weekcal {
 namespace {
@@ -30,8 +30,8 @@ WeekDays WeekFrom(int year, unsigned month, unsigned day) {
 
 // Every day of a span of years gets its colour by its weekday, counted by
 // std::chrono, and by whether it has a holiday: red for Sundays and
-// holidays, blue for other Saturdays; and the holidays, lunar date, solar
-// term and folk days of its own day.
+// holidays, blue for other Saturdays; and the holidays, lunar date and
+// solar term of its own day.
 TEST(KoreanWeekTest, InkFollowsTheWeekdayAndTheHolidays) {
     const HolidayCalendar holidays;
     for (std::chrono::sys_days sunday = OracleDay(2023, 12, 31); sunday < OracleDay(2027, 1, 1);
@@ -48,14 +48,11 @@ TEST(KoreanWeekTest, InkFollowsTheWeekdayAndTheHolidays) {
                                     : weekday == std::chrono::Saturday        ? DayInk::Blue
                                                                               : DayInk::Plain;
             EXPECT_EQ(week[k].Ink, expected) << days[k];
-            EXPECT_EQ(week[k].Holidays, holidays.NamesOf(days[k])) << days[k];
+            std::vector<std::string> names;
+            for (const Holiday& day : week[k].Holidays) names.push_back(day.Name);
+            EXPECT_EQ(names, holidays.NamesOf(days[k])) << days[k];
             EXPECT_EQ(week[k].Lunar, LunarFromDayNumber(days[k])) << days[k];
             EXPECT_EQ(week[k].Term, SolarTermOn(days[k])) << days[k];
-            std::vector<std::string> folkDays;
-            for (const FolkDay& folk : FolkDaysOf(CivilFromDayNumber(days[k]).Year)) {
-                if (folk.Day == days[k]) folkDays.emplace_back(folk.Name);
-            }
-            EXPECT_EQ(week[k].FolkDays, folkDays) << days[k];
         }
     }
 }
@@ -91,6 +88,13 @@ const WeekRowCase kWeekRows[] = {
      {{OracleDayNumber(2026, 9, 30), "창립기념일"}, {OracleDayNumber(2026, 10, 1), "휴무"}},
      "9월 30일 창립기념일, 10월 1일 휴무, 3일 개천절"},
     {"BeforeTheFirstHolidayYear", 1948, 8, 15, {}, ""},
+    // Only a public holiday named by its date is said as "공휴일".
+    {"UsersDayNamedByADate",
+     2026,
+     12,
+     20,
+     {{OracleDayNumber(2026, 12, 24), "12월 24일"}},
+     "12월 24일 12월 24일, 25일 기독탄신일"},
 };
 
 class WeekHolidaysTextTest : public testing::TestWithParam<WeekRowCase> {};
@@ -113,6 +117,7 @@ struct DayTextCase {
     bool Today;
     std::string_view Description;
     std::string_view ToolTip;
+    std::vector<Holiday> UserDays = {};
 };
 
 void PrintTo(const DayTextCase& row, std::ostream* os) {
@@ -143,6 +148,14 @@ const DayTextCase kDayRows[] = {
      "2201년 1월 1일 목요일\n1월 1일\n임진일"},
     {"BeforeTheLunarTables", 1000, 3, 1, false, "1000년 3월 1일 토요일",
      "1000년 3월 1일 토요일\n을미일"},
+    {"UsersDayNamedByADate",
+     2026,
+     12,
+     24,
+     false,
+     "2026년 12월 24일 목요일, 12월 24일, 음력 11월 16일",
+     "2026년 12월 24일 목요일\n12월 24일\n음력 11월 16일\n병오년 경자월 임신일",
+     {{OracleDayNumber(2026, 12, 24), "12월 24일"}}},
 };
 
 class KoreanDayTextTest : public testing::TestWithParam<DayTextCase> {};
@@ -154,7 +167,7 @@ TEST_P(KoreanDayTextTest, TellsTheDayAsAKoreanCalendarDoes) {
     const DayNumber sunday = day - (DayOfTheWeek(day) % kSunday);
     for (std::size_t k = 0; k < week.size(); ++k) week[k] = sunday + static_cast<DayNumber>(k);
     const KoreanDay korean =
-        KoreanWeek(week, HolidayCalendar())[static_cast<std::size_t>(day - sunday)];
+        KoreanWeek(week, HolidayCalendar(row.UserDays))[static_cast<std::size_t>(day - sunday)];
     EXPECT_EQ(KoreanDayDescription(day, row.Today ? day : day + 1, korean), row.Description);
     EXPECT_EQ(KoreanDayToolTip(day, korean), row.ToolTip);
 }

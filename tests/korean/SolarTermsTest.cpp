@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "RowName.h"
+#include "SolarTermOracle.h"
 
 namespace weekcal {
 namespace {
@@ -55,7 +56,8 @@ INSTANTIATE_TEST_SUITE_P(Korea, PublishedSolarTermTest, testing::ValuesIn(kPubli
 // Every year of the table: 24 terms in their order, each in its own month
 // (소한 and 대한 in January, 입춘 and 우수 in February, ..., 동지 in
 // December: month k / 2 + 1, by std::chrono's calendar), 14 to 16 days
-// apart, each found by SolarTermOn on its day and on no other.
+// apart, each found by SolarTermOn on its day and on no other, and by
+// SolarTermOfYear by its number.
 TEST(SolarTermsTest, EveryYearHasItsTermsInOrderAndInTheirMonths) {
     for (std::int64_t year = kFirstTermYear; year <= kLastTermYear; ++year) {
         const std::vector<SolarTermDay> terms = SolarTermsOf(year);
@@ -68,6 +70,7 @@ TEST(SolarTermsTest, EveryYearHasItsTermsInOrderAndInTheirMonths) {
             ASSERT_EQ(static_cast<int>(date.year()), year) << year << " term " << k;
             ASSERT_EQ(static_cast<unsigned>(date.month()), k / 2 + 1) << year << " term " << k;
             ASSERT_EQ(SolarTermOn(terms[k].Day), terms[k]);
+            ASSERT_EQ(SolarTermOfYear(year, k), terms[k]);
             if (k > 0) {
                 const DayNumber apart = terms[k].Day - terms[k - 1].Day;
                 ASSERT_TRUE(apart >= 14 && apart <= 16) << year << " term " << k;
@@ -82,6 +85,9 @@ TEST(SolarTermsTest, NoTermsOutsideTheTable) {
     EXPECT_TRUE(SolarTermsOf(kLastTermYear + 1).empty());
     EXPECT_FALSE(SolarTermOn(Civil(1911, 12, 22)).has_value());
     EXPECT_FALSE(SolarTermOn(Civil(2201, 1, 5)).has_value());
+    EXPECT_FALSE(SolarTermOfYear(kFirstTermYear - 1, kDongji).has_value());
+    EXPECT_FALSE(SolarTermOfYear(kLastTermYear + 1, kSohan).has_value());
+    EXPECT_FALSE(SolarTermOfYear(2026, kSolarTermCount).has_value());
     EXPECT_FALSE(PreviousWinterSolstice(kFirstTermYear - 1).has_value());
     EXPECT_FALSE(PreviousWinterSolstice(kLastTermYear + 1).has_value());
 }
@@ -91,7 +97,7 @@ TEST(SolarTermsTest, NoTermsOutsideTheTable) {
 TEST(SolarTermsTest, PreviousWinterSolsticeIsTheLastTermOfTheYearBefore) {
     const std::optional<SolarTermDay> of1912 = PreviousWinterSolstice(1912);
     ASSERT_TRUE(of1912.has_value());
-    EXPECT_EQ(of1912->Term, kWinterSolstice);
+    EXPECT_EQ(of1912->Term, kDongji);
     EXPECT_EQ(CivilFromDayNumber(of1912->Day), (CivilDate{1911, 12, 23}));
     for (std::int64_t year = kFirstTermYear + 1; year <= kLastTermYear; ++year) {
         ASSERT_EQ(PreviousWinterSolstice(year), SolarTermsOf(year - 1).back()) << year;

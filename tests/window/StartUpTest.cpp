@@ -24,10 +24,10 @@
 #include <csignal>
 
 #include "HangGuard.h"
-#include "cli/CommandLine.h"
 #include "cli/DisplayCheck.h"
 #include "cli/HelpText.h"
-#include "korean/Holidays.h"
+#include "korean/HolidayCalendar.h"
+#include "korean/YearListing.h"
 #include "ui/Unit1.h"
 #include "widgets/TApplication.h"
 
@@ -376,8 +376,8 @@ class StartUpTest : public QObject {
         QVERIFY2(run.Output.contains("\n2026-10-09\t한글날\n2026-12-24\t회사 휴무\n"),
                  run.Output.constData());
         const std::vector<Holiday> userDays{{DayNumberFromCivil(2026, 12, 24), "회사 휴무"}};
-        QCOMPARE(run.Output,
-                 QByteArray::fromStdString(HolidaysText(HolidayCalendar(userDays), 2026)));
+        QCOMPARE(run.Output, QByteArray::fromStdString(
+                                 HolidaysText(DaysOfYear(HolidayCalendar(userDays), 2026))));
         QCOMPARE(run.Status, 0);
         QCOMPARE(run.FilesLeft, QStringList());
 
@@ -385,7 +385,8 @@ class StartUpTest : public QObject {
         QTemporaryDir empty;
         const Run plain = RunProgram({"--holidays=2026"}, {"XDG_CONFIG_HOME=" + empty.path()});
         QCOMPARE(plain.Error, QByteArray());
-        QCOMPARE(plain.Output, QByteArray::fromStdString(HolidaysText(HolidayCalendar(), 2026)));
+        QCOMPARE(plain.Output,
+                 QByteArray::fromStdString(HolidaysText(DaysOfYear(HolidayCalendar(), 2026))));
         QCOMPARE(plain.Status, 0);
     }
 
@@ -407,7 +408,8 @@ class StartUpTest : public QObject {
         QVERIFY2(run.Output.contains("2026-09-25\t공휴일\t추석\n2026-09-25\t내 휴일\t가족 모임\n"),
                  run.Output.constData());
         const std::vector<Holiday> userDays{{DayNumberFromCivil(2026, 9, 25), "가족 모임"}};
-        QCOMPARE(run.Output, QByteArray::fromStdString(AlmanacText(userDays, 2026)));
+        QCOMPARE(run.Output, QByteArray::fromStdString(
+                                 AlmanacText(DaysOfYear(HolidayCalendar(userDays), 2026))));
         QCOMPARE(run.Status, 0);
         QCOMPARE(run.FilesLeft, QStringList());
     }

@@ -6,20 +6,16 @@
 #include <stdexcept>
 
 #include "DeltaT.h"
+#include "korean/AlmanacTableLayout.h"
+#include "korean/SolarTermNumbers.h"
 #include "runtime/DateTime.h"
 
 namespace weekcal::almanac {
 
 namespace {
 
-constexpr int kWinterSolstice = 23;  // 동지
-
 long long CivilDay(double civil) {
     return static_cast<long long>(std::floor(civil - kJulianDateOfDayZero));
-}
-
-bool IsPrincipal(int term) {
-    return term % 2 == 1;  // 대한 (300°), 우수 (330°), ..., 동지 (270°)
 }
 
 // The index of the month holding `day`: the last one starting on or
@@ -75,8 +71,8 @@ std::string GeneratedHeader(const std::string& description) {
 std::vector<TermEvent> SolarTerms(std::int64_t first, std::int64_t last) {
     std::vector<TermEvent> terms;
     for (std::int64_t year = first; year <= last; ++year) {
-        for (int term = 0; term < 24; ++term) {
-            const JulianDateTT instant = SolarTermInstant(year, term);
+        for (std::size_t term = 0; term < kSolarTermCount; ++term) {
+            const JulianDateTT instant = SolarTermInstant(year, static_cast<int>(term));
             const double civil = KoreanCivilJulianDate(instant);
             terms.push_back({year, term, instant, civil, CivilDay(civil)});
         }
@@ -99,8 +95,8 @@ Almanac ComputeAlmanac(std::int64_t first, std::int64_t last) {
     std::vector<long long> principalDays;
     std::vector<long long> solstices;
     for (const TermEvent& term : almanac.Terms) {
-        if (IsPrincipal(term.Term)) principalDays.push_back(term.Day);
-        if (term.Term == kWinterSolstice) solstices.push_back(term.Day);
+        if (IsPrincipalTerm(term.Term)) principalDays.push_back(term.Day);
+        if (term.Term == kDongji) solstices.push_back(term.Day);
     }
     std::vector<LunarMonth> months;
     for (std::size_t i = 0; i + 1 < solstices.size(); ++i) {
@@ -113,15 +109,15 @@ Almanac ComputeAlmanac(std::int64_t first, std::int64_t last) {
 }
 
 std::uint32_t LunarYearWord(const std::vector<LunarMonth>& months) {
-    std::uint32_t word = 0;
+    LunarYearFields fields{0, 0, 0};
     for (std::size_t i = 0; i < months.size(); ++i) {
-        if (months[i].Length == 30) word |= 1u << i;
-        if (months[i].Leap) word |= static_cast<std::uint32_t>(months[i].Number) << 13;
+        if (months[i].Length == 30) fields.LongMonths |= 1u << i;
+        if (months[i].Leap) fields.LeapAfter = static_cast<unsigned>(months[i].Number);
     }
     const long long newYear = months.front().FirstDay;
     const CivilDate date = CivilFromDayNumber(newYear);
-    const long long offset = newYear - DayNumberFromCivil(date.Year, 1, 1);
-    return word | static_cast<std::uint32_t>(offset) << 17;
+    fields.NewYearOffset = static_cast<unsigned>(newYear - DayNumberFromCivil(date.Year, 1, 1));
+    return EncodeLunarYear(fields);
 }
 
 std::string SolarTermTableText(const Almanac& almanac, std::int64_t first, std::int64_t last) {
@@ -157,7 +153,7 @@ std::string LunarTableText(const Almanac& almanac, std::int64_t first, std::int6
             if (month.Year == year) months.push_back(month);
         }
         const std::uint32_t word = LunarYearWord(months);
-        const unsigned leap = (word >> 13) & 0xFu;
+        const unsigned leap = DecodeLunarYear(word).LeapAfter;
         std::snprintf(line, sizeof line, "0x%08X,  // %lld", word, static_cast<long long>(year));
         text += line;
         if (leap != 0) text += ", leap month after " + std::to_string(leap);

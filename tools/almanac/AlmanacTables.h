@@ -24,7 +24,7 @@ namespace weekcal::almanac {
 
 struct TermEvent {
     std::int64_t Year;  // the Gregorian year it falls in
-    int Term;           // 0 (소한, 285°) to 23 (동지, 270°)
+    std::size_t Term;   // SolarTermNumbers.h: 0 (소한, 285°) to 23 (동지, 270°)
     JulianDateTT Instant;
     double Civil;   // Korean civil time as a Julian date
     long long Day;  // the Korean civil day (day count from 30 December 1899)

@@ -14,10 +14,11 @@
 #include <string>
 #include <string_view>
 
-#include "AlmanacRanges.h"
 #include "AlmanacTables.h"
 #include "Uncertain.h"
+#include "korean/AlmanacTableLayout.h"
 
+using namespace weekcal;
 using namespace weekcal::almanac;
 
 namespace {
@@ -41,7 +42,7 @@ int main(int argc, char** argv) {
         std::cerr << "usage: make_almanac_tables SOURCE_DIR | --uncertain\n";
         return 2;
     }
-    const Almanac almanac = ComputeAlmanac(kFirstComputedLunarYear, kLastComputedLunarYear);
+    const Almanac almanac = ComputeAlmanac(kFirstComputedLunarYear, kLastLunarYear);
     if (std::string_view(argv[1]) == "--uncertain") {
         std::cout << UncertainEventsText(almanac);
         return 0;
@@ -49,8 +50,8 @@ int main(int argc, char** argv) {
     const std::string korean = std::string(argv[1]) + "/src/korean/";
     const bool written =
         WriteFile(korean + "SolarTermTable.inc",
-                  SolarTermTableText(almanac, kFirstTableTermYear, kLastTableTermYear)) &&
+                  SolarTermTableText(almanac, kFirstTermTableYear, kLastTermYear)) &&
         WriteFile(korean + "ComputedLunarTable.inc",
-                  LunarTableText(almanac, kFirstTableLunarYear, kLastComputedLunarYear));
+                  LunarTableText(almanac, kFirstCarriedComputedLunarYear, kLastLunarYear));
     return written ? 0 : 1;
 }

@@ -1,0 +1,57 @@
+// The public holidays and the user's own days together.
+
+#include "korean/HolidayCalendar.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "korean/ItemsOnDay.h"
+
+namespace weekcal {
+
+namespace {
+
+void SortByDay(std::vector<Holiday>& days) {
+    std::stable_sort(days.begin(), days.end(),
+                     [](const Holiday& a, const Holiday& b) { return a.Day < b.Day; });
+}
+
+// The days of the years that have public holidays: 1949 to 9999.
+constexpr DayNumber kFirstHoliday = DayNumberFromCivil(kFirstHolidayYear, 1, 1);
+constexpr DayNumber kPastLastHoliday = DayNumberFromCivil(10000, 1, 1);
+
+}  // namespace
+
+HolidayCalendar::HolidayCalendar(std::vector<Holiday> userDays) : userDays_(std::move(userDays)) {
+    SortByDay(userDays_);
+}
+
+std::vector<std::string> HolidayCalendar::NamesOf(DayNumber day) const {
+    std::vector<std::string> names;
+    if (day >= kFirstHoliday && day < kPastLastHoliday) {
+        const std::vector<Holiday> ofYear = PublicHolidays(CivilFromDayNumber(day).Year);
+        for (const Holiday& holiday : ItemsOnDay(ofYear, day)) names.push_back(holiday.Name);
+    }
+    for (const Holiday& holiday : ItemsOnDay(userDays_, day)) names.push_back(holiday.Name);
+    return names;
+}
+
+std::vector<Holiday> HolidayCalendar::OfYear(std::int64_t year) const {
+    std::vector<Holiday> holidays = PublicHolidays(year);
+    // Years beyond the date core's range have no days at all.
+    constexpr std::int64_t kYearLimit = std::int64_t{1} << 40;
+    if (year <= -kYearLimit || year >= kYearLimit) {
+        return holidays;
+    }
+    const DayNumber first = DayNumberFromCivil(year, 1, 1);
+    const DayNumber pastLast = DayNumberFromCivil(year + 1, 1, 1);
+    for (const Holiday& day : userDays_) {
+        if (day.Day >= first && day.Day < pastLast) {
+            holidays.push_back(day);
+        }
+    }
+    SortByDay(holidays);
+    return holidays;
+}
+
+}  // namespace weekcal
