@@ -1,3 +1,5 @@
+// The go-to-date field's reading of a typed date, and its reasons in Korean.
+
 #include "calendar/DateFieldReasons.h"
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// From a date to the selection (year, month, week) whose row shows it.
+
 #include "DateSelection.h"
 
 #include "calendar/WeekRow.h"

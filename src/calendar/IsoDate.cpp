@@ -1,3 +1,5 @@
+// Reading dates written as text: YYYY-MM-DD, and the numbers of a typed date.
+
 #include "IsoDate.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The three selection counters: their steps, wrap rules and captions.
+
 #include "SelectionCounters.h"
 
 #include "runtime/Format.h"

@@ -1,3 +1,5 @@
+// The week row: the seven days of one week of a chosen month, and their texts.
+
 #include "WeekRow.h"
 
 #include "runtime/DateReader.h"

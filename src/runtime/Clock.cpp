@@ -1,3 +1,5 @@
+// The local clock: today's date and how long it stays today.
+
 #include "Clock.h"
 
 #include <algorithm>

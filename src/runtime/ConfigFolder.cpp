@@ -1,3 +1,5 @@
+// weekcal's configuration folder, found from XDG_CONFIG_HOME and HOME.
+
 #include "runtime/ConfigFolder.h"
 
 #include <cstdio>

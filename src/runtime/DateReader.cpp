@@ -1,3 +1,5 @@
+// The date text reader: a date under the regional settings, or EConvertError.
+
 #include "DateReader.h"
 
 #include <cstddef>

@@ -1,3 +1,5 @@
+// The day of the month as two digits: the week row's cell text.
+
 #include "DateTime.h"
 
 namespace weekcal {

@@ -1,3 +1,5 @@
+// Reading a small text file that the user keeps, without waiting on it.
+
 #include "runtime/FileText.h"
 
 #include <cerrno>

@@ -1,3 +1,5 @@
+// Integer texts: IntToStr, and Format for the patterns of the captions.
+
 #include "Format.h"
 
 #include <stdexcept>

@@ -1,3 +1,5 @@
+// The regional settings of this program: the short date format it reads.
+
 #include "FormatSettings.h"
 
 namespace weekcal {

@@ -1,3 +1,5 @@
+// Small text helpers: digits, trimming and terminal escaping.
+
 #include "runtime/Text.h"
 
 namespace weekcal {

@@ -1,3 +1,5 @@
+// Reading UTF-8: one code point at a time, and where it stops being well-formed.
+
 #include "runtime/Utf8.h"
 
 namespace weekcal {
