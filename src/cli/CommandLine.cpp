@@ -116,12 +116,9 @@ bool ReadStartOption(CommandLine& commandLine, std::span<const std::string_view>
 // The value of a year written in digits, at most 10^9 (more count as that);
 // none when `text` is empty or holds anything but digits.
 std::optional<std::int64_t> YearInDigits(std::string_view text) {
-    if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos) {
-        return std::nullopt;
-    }
-    std::int64_t value = 0;
-    for (const char c : text) value = std::min<std::int64_t>(value * 10 + (c - '0'), 1'000'000'000);
-    return value;
+    const std::optional<DigitRun> digits = TakeDigits(text);
+    if (!digits || !text.empty()) return std::nullopt;
+    return digits->Value;
 }
 
 // Reads the listing option `option` ("--holidays" or "--almanac"), or

@@ -7,6 +7,7 @@
 #include <cstddef>
 
 #include "cli/QtOptions.h"
+#include "runtime/Text.h"
 
 namespace weekcal {
 
@@ -85,7 +86,7 @@ std::optional<std::string> GluedValue(std::string_view argument) {
         const std::string option = "--" + std::string(own.Name);
         if (!argument.starts_with(option)) continue;
         const std::string_view value = argument.substr(option.size());
-        if (!value.empty() && value.front() >= '0' && value.front() <= '9' &&
+        if (!value.empty() && IsDigit(value.front()) &&
             value.find_first_not_of("0123456789-") == std::string_view::npos) {
             return option + " " + std::string(value);
         }
@@ -104,7 +105,7 @@ bool LooksLikeADate(std::string_view argument) {
     int groups = 0;
     bool inDigits = false;
     for (const char c : argument) {
-        if (c >= '0' && c <= '9') {
+        if (IsDigit(c)) {
             if (!inDigits) ++groups;
             inDigits = true;
         } else if (c == '-' && inDigits) {
