@@ -5,12 +5,16 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 #include "widgets/TStringGrid.h"
 
 namespace weekcal {
 
 namespace {
+
+// The size of a note's type, in parts of the text's font.
+constexpr double kNoteScale = 0.8;
 
 // How much of the way from the text colour to the background a note
 // without ink is drawn: quieter than the text, before the contrast check.
@@ -125,6 +129,16 @@ QColor ReadableInk(const QColor& ink, const QColor& background) {
         shade.setHslF(shade.hslHueF(), shade.hslSaturationF(), float(lightness));
     }
     return shade.toRgb();
+}
+
+QFont NoteFontOf(const QFont& font) {
+    QFont note = font;
+    if (note.pointSizeF() > 0) {
+        note.setPointSizeF(note.pointSizeF() * kNoteScale);
+    } else {
+        note.setPixelSize(std::max(1, int(std::lround(note.pixelSize() * kNoteScale))));
+    }
+    return note;
 }
 
 CellDelegate::CellDelegate(TStringGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}

@@ -2,9 +2,11 @@
 
 // How a TStringGrid's cell is painted: its colours in each state of focus
 // and selection, its text with its ink, its note under the text, and the
-// focus frame; and the rule that keeps an ink readable on its background.
+// focus frame; the rule that keeps an ink readable on its background, and
+// the note's font.
 
 #include <QColor>
+#include <QFont>
 #include <QStyledItemDelegate>
 
 #include "runtime/Contrast.h"
@@ -24,6 +26,10 @@ double ContrastRatio(const QColor& a, const QColor& b);
 // contrast by kInkContrast, else the nearest shade of it, darker or
 // lighter, that does.
 QColor ReadableInk(const QColor& ink, const QColor& background);
+
+// The font a cell's note is drawn in: the cell text's `font`, a fifth
+// smaller.
+QFont NoteFontOf(const QFont& font);
 
 // Paints the cells of `grid` as TStringGrid describes them: headings grey
 // with button text; while the grid has the focus, its current cell in the

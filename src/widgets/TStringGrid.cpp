@@ -9,7 +9,6 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 #include "widgets/Accessibility.h"
@@ -25,9 +24,6 @@ constexpr int kInkRole = Qt::UserRole + 2;
 // ... and its note and the note's ink.
 constexpr int kNoteRole = Qt::UserRole + 3;
 constexpr int kNoteInkRole = Qt::UserRole + 4;
-
-// The size of a note's type, in parts of the grid's font.
-constexpr double kNoteScale = 0.8;
 
 }  // namespace
 
@@ -158,13 +154,7 @@ void TStringGrid::SetNotesShown(bool shown) {
 const QFont& TStringGrid::NoteFont() const {
     if (noteFontOf_ != font()) {
         noteFontOf_ = font();
-        noteFont_ = font();
-        if (noteFont_.pointSizeF() > 0) {
-            noteFont_.setPointSizeF(noteFont_.pointSizeF() * kNoteScale);
-        } else {
-            noteFont_.setPixelSize(
-                std::max(1, int(std::lround(noteFont_.pixelSize() * kNoteScale))));
-        }
+        noteFont_ = NoteFontOf(font());
     }
     return noteFont_;
 }
