@@ -17,7 +17,7 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-constexpr std::array<TPublishedMethod<TForm1>, 12> kPublishedMethods{{
+constexpr auto kPublishedMethods = std::to_array<TPublishedMethod<TForm1>>({
     {"Btn_YearPreClick", &TForm1::Btn_YearPreClick},
     {"Btn_YearNextClick", &TForm1::Btn_YearNextClick},
     {"Btn_MonthPreClick", &TForm1::Btn_MonthPreClick},
@@ -30,7 +30,12 @@ constexpr std::array<TPublishedMethod<TForm1>, 12> kPublishedMethods{{
     {"Act_GoToDateExecute", &TForm1::Act_GoToDateExecute},
     {"Act_HolidayColoursExecute", &TForm1::Act_HolidayColoursExecute},
     {"Act_AlmanacLineExecute", &TForm1::Act_AlmanacLineExecute},
-}};
+});
+
+// The grid's columns of days, 1 to kDayColumns, one for each day of the
+// shown week and each day name.
+constexpr int kDayColumns = int(std::tuple_size_v<WeekDays>);
+static_assert(kDayNames.size() == std::tuple_size_v<WeekDays>);
 
 // The inks of a Korean calendar: Sundays and holidays red, Saturdays blue.
 // The grid draws them darker or lighter where a background needs it.
@@ -120,13 +125,13 @@ void TForm1::Btn_WeekNextClick(TObject*) {
 // "날짜" before the week row. The week row stays empty until the first click.
 void TForm1::FormCreate(TObject*) {
     StringGrid1->SetCell(0, 0, QStringLiteral("요일"));
-    for (int col = 1; col <= 7; ++col) {
+    for (int col = 1; col <= kDayColumns; ++col) {
         const std::string_view name = kDayNames[std::size_t(col - 1)];
         StringGrid1->SetCell(col, 0, QString::fromUtf8(name.data(), qsizetype(name.size())));
     }
     StringGrid1->SetCell(0, 1, QStringLiteral("날짜"));
-    StringGrid1->SetCellInk(1, 0, kRedInk);
-    StringGrid1->SetCellInk(7, 0, kBlueInk);
+    StringGrid1->SetCellInk(1, 0, kRedInk);             // Sunday
+    StringGrid1->SetCellInk(kDayColumns, 0, kBlueInk);  // Saturday
 }
 
 void TForm1::Button1Click(TObject*) {
@@ -144,7 +149,7 @@ void TForm1::Act_ThisWeekExecute(TObject*) {
 
 void TForm1::Act_GoToDateExecute(TObject*) {
     const int column = StringGrid1->currentColumn();
-    const bool onADay = shownWeek_ && column >= 1 && column <= 7;
+    const bool onADay = shownWeek_ && column >= 1 && column <= kDayColumns;
     const CivilDate start =
         onADay ? CivilFromDayNumber((*shownWeek_)[std::size_t(column - 1)]) : today_;
     TGoToDateDialog dialog(this, NearestShownDate(start));
@@ -194,10 +199,10 @@ QString TForm1::ShowWeek(const QString& caption) {
                                  Application->FormatSettings(), Application->ClockYear());
     shownWeek_ = days;
     koreanWeek_ = KoreanWeek(days, holidays_);
-    for (int col = 1; col <= 7; ++col) {
+    for (int col = 1; col <= kDayColumns; ++col) {
         StringGrid1->SetCell(col, 1, QString::fromStdString(DayText(days[std::size_t(col - 1)])));
     }
-    MarkToday();
+    WriteDayDetails();
     QString spoken = QString::fromStdString(WeekSpanText(days));
     if (!caption.isEmpty()) spoken = caption + QStringLiteral(", ") + spoken;
     const std::string holidays = WeekHolidaysText(days, koreanWeek_);
@@ -205,10 +210,10 @@ QString TForm1::ShowWeek(const QString& caption) {
     return spoken;
 }
 
-void TForm1::MarkToday() {
+void TForm1::WriteDayDetails() {
     if (!shownWeek_) return;
     const DayNumber today = DayNumberFromCivil(today_.Year, today_.Month, today_.Day);
-    for (int col = 1; col <= 7; ++col) {
+    for (int col = 1; col <= kDayColumns; ++col) {
         const DayNumber day = (*shownWeek_)[std::size_t(col - 1)];
         const KoreanDay& korean = koreanWeek_[std::size_t(col - 1)];
         StringGrid1->SetCellBold(col, 1, day == today);
@@ -226,7 +231,7 @@ void TForm1::MarkToday() {
 void TForm1::RefreshToday() {
     const LocalClockReading clock = Application->LocalClock();
     today_ = clock.Today;
-    MarkToday();
+    WriteDayDetails();
     todayTimer_.start(static_cast<int>(clock.MillisecondsToMidnight));
 }
 

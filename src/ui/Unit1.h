@@ -147,12 +147,13 @@ class TForm1 : public TForm, public Ui::TForm1 {
     // of the month does not read as a date, WeekOf raises EConvertError
     // before any cell is written, so the row keeps what it showed.
     QString ShowWeek(const QString& caption);
-    // Draws today's day bold in the row, and writes each day's
-    // description (with "오늘" on today's, its holidays, solar term, folk
-    // days and lunar date), tooltip, colour and almanac line with its
-    // colour.
-    void MarkToday();
-    // Reads the clock, marks today and sets the timer to the day's end.
+    // Writes what row 1 shows and tells of each shown day beside its
+    // number: today's drawn bold, each day's description (with "오늘" on
+    // today's, its holidays, solar term, folk days and lunar date),
+    // tooltip, colour and almanac line with its colour.
+    void WriteDayDetails();
+    // Reads the clock, writes the days' details again for the new today
+    // and sets the timer to the day's end.
     void RefreshToday();
 
     std::optional<WeekDays> shownWeek_;  // the days of row 1, once it is filled

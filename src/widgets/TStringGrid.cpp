@@ -1,16 +1,18 @@
+// TStringGrid: a table of text cells with heading rows and columns, its
+// item roles, and its rules for selection, keys, the mouse and the context
+// menu.
+
 #include "widgets/TStringGrid.h"
 
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QPainter>
-#include <QStyledItemDelegate>
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 #include "widgets/Accessibility.h"
+#include "widgets/CellDelegate.h"
 
 namespace weekcal {
 
@@ -22,148 +24,6 @@ constexpr int kInkRole = Qt::UserRole + 2;
 // ... and its note and the note's ink.
 constexpr int kNoteRole = Qt::UserRole + 3;
 constexpr int kNoteInkRole = Qt::UserRole + 4;
-
-// How much of the way from the text colour to the background a note
-// without ink is drawn: quieter than the text, before the contrast check.
-constexpr double kNoteQuietness = 0.35;
-// The size of a note's type, in parts of the grid's font.
-constexpr double kNoteScale = 0.8;
-
-// The colours a cell is drawn in.
-struct CellColours {
-    QColor Background;
-    QColor Text;
-};
-
-// Whether a day cell is drawn highlighted: selected, and not the focused
-// grid's current cell.
-bool Highlighted(const QStyleOptionViewItem& cell) {
-    const bool focusedCurrent = (cell.state & QStyle::State_HasFocus) != 0;
-    const bool selected = (cell.state & QStyle::State_Selected) != 0;
-    return selected && !focusedCurrent;
-}
-
-// Headings are grey with button text. While the grid has the focus, its
-// current cell keeps the normal colours (its focus frame marks it); every
-// other selected cell, and the current one while the grid is not focused,
-// is highlighted. A valid `ink` takes the text's place on a cell that is
-// not highlighted, as readable as TStringGrid::ReadableInk makes it.
-CellColours ColoursOf(const QStyleOptionViewItem& cell, bool heading, const QColor& ink) {
-    const QPalette& palette = cell.palette;
-    const auto inked = [&ink](CellColours colours) {
-        if (ink.isValid()) colours.Text = TStringGrid::ReadableInk(ink, colours.Background);
-        return colours;
-    };
-    if (heading) {
-        return inked({palette.color(QPalette::Button), palette.color(QPalette::ButtonText)});
-    }
-    if (Highlighted(cell)) {
-        return {palette.color(QPalette::Highlight), palette.color(QPalette::HighlightedText)};
-    }
-    return inked({palette.color(QPalette::Base), palette.color(QPalette::Text)});
-}
-
-// The colour of a day cell's note: the highlighted text on a highlighted
-// cell, a valid `ink` as ColoursOf draws a text's, and otherwise the text
-// colour moved kNoteQuietness of the way to the background, or as little
-// less as keeps it readable.
-QColor NoteColourOf(const QStyleOptionViewItem& cell, const QColor& ink) {
-    const CellColours colours = ColoursOf(cell, false, ink);
-    if (Highlighted(cell) || ink.isValid()) return colours.Text;
-    const QColor text = colours.Text.toRgb();
-    const QColor background = colours.Background.toRgb();
-    const auto mix = [](float from, float to) {
-        return float(from + (to - from) * kNoteQuietness);
-    };
-    const QColor quiet = QColor::fromRgbF(mix(text.redF(), background.redF()),
-                                          mix(text.greenF(), background.greenF()),
-                                          mix(text.blueF(), background.blueF()));
-    return TStringGrid::ReadableInk(quiet, background);
-}
-
-// A colour channel of sRGB, 0 to 1, in linear light.
-double Linear(double channel) {
-    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-}
-
-double RelativeLuminance(const QColor& colour) {
-    const QColor rgb = colour.toRgb();
-    return 0.2126 * Linear(rgb.redF()) + 0.7152 * Linear(rgb.greenF()) +
-           0.0722 * Linear(rgb.blueF());
-}
-
-// A dotted frame one pixel wide along the inside of `rect`: every other
-// pixel of its edges, starting at the top-left corner. Drawn as pixel
-// squares, so that on a denser screen each dot covers whole device pixels.
-void DrawFocusFrame(QPainter& painter, const QRect& rect, const QColor& colour) {
-    const auto dot = [&](int x, int y) {
-        if ((x - rect.left() + y - rect.top()) % 2 == 0) painter.fillRect(x, y, 1, 1, colour);
-    };
-    for (int x = rect.left(); x <= rect.right(); ++x) {
-        dot(x, rect.top());
-        dot(x, rect.bottom());
-    }
-    for (int y = rect.top() + 1; y < rect.bottom(); ++y) {
-        dot(rect.left(), y);
-        dot(rect.right(), y);
-    }
-}
-
-// Paints a cell in the colours above, with the text at the grid's inset
-// and, on the focused grid's current cell, the focus frame.
-class CellDelegate : public QStyledItemDelegate {
-  public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override {
-        QStyleOptionViewItem cell = option;
-        initStyleOption(&cell, index);
-        const bool heading = TStringGrid::IsFixed(index.column(), index.row());
-        const auto* grid = qobject_cast<const TStringGrid*>(parent());
-        const QColor ink =
-            grid && grid->InksShown() ? index.data(kInkRole).value<QColor>() : QColor();
-        const CellColours colours = ColoursOf(cell, heading, ink);
-        painter->save();
-        painter->setClipRect(cell.rect);
-        painter->fillRect(cell.rect, colours.Background);
-        painter->setPen(colours.Text);
-        if (index.data(kBoldRole).toBool()) {
-            QFont bold = painter->font();
-            bold.setBold(true);
-            painter->setFont(bold);
-        }
-        const int inset = TStringGrid::TextInset;
-        painter->drawText(cell.rect.adjusted(inset, inset, 0, 0), Qt::AlignLeft | Qt::AlignTop,
-                          cell.text);
-        if (!heading && grid && grid->NotesShown()) {
-            const QColor noteInk =
-                grid->InksShown() ? index.data(kNoteInkRole).value<QColor>() : QColor();
-            painter->setFont(grid->NoteFont());
-            painter->setPen(NoteColourOf(cell, noteInk));
-            DrawNote(*painter, cell.rect, grid->fontMetrics().height(),
-                     index.data(kNoteRole).toString());
-        }
-        if (!heading && (cell.state & QStyle::State_HasFocus)) {
-            DrawFocusFrame(*painter, cell.rect, colours.Text);
-        }
-        painter->restore();
-    }
-
-  private:
-    // Draws `note` in the painter's font and pen under a text line
-    // `textHeight` high, within the text inset at the cell's sides.
-    static void DrawNote(QPainter& painter, const QRect& cell, int textHeight,
-                         const QString& note) {
-        if (note.isEmpty()) return;
-        const int inset = TStringGrid::TextInset;
-        const QFontMetrics metrics = painter.fontMetrics();
-        const QRect line(cell.left() + inset, cell.top() + inset + textHeight,
-                         cell.width() - 2 * inset, metrics.height());
-        painter.drawText(line, Qt::AlignLeft | Qt::AlignTop,
-                         metrics.elidedText(note, Qt::ElideRight, line.width()));
-    }
-};
 
 }  // namespace
 
@@ -290,17 +150,11 @@ void TStringGrid::SetNotesShown(bool shown) {
 }
 
 // The note's font is made once for each font of the grid: a paint draws
-// seven notes.
+// a note in every cell.
 const QFont& TStringGrid::NoteFont() const {
     if (noteFontOf_ != font()) {
         noteFontOf_ = font();
-        noteFont_ = font();
-        if (noteFont_.pointSizeF() > 0) {
-            noteFont_.setPointSizeF(noteFont_.pointSizeF() * kNoteScale);
-        } else {
-            noteFont_.setPixelSize(
-                std::max(1, int(std::lround(noteFont_.pixelSize() * kNoteScale))));
-        }
+        noteFont_ = NoteFontOf(font());
     }
     return noteFont_;
 }
@@ -308,27 +162,6 @@ const QFont& TStringGrid::NoteFont() const {
 int TStringGrid::NotesRowHeight() const {
     const int lines = fontMetrics().height() + QFontMetrics(NoteFont(), this).height();
     return std::max(defaultRowHeight_, TextInset + lines + TextInset);
-}
-
-double TStringGrid::ContrastRatio(const QColor& a, const QColor& b) {
-    const double la = RelativeLuminance(a);
-    const double lb = RelativeLuminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-// Steps the HSL lightness of `ink` away from the background's, one
-// hundredth at a time, until the contrast holds. The walk ends at black on
-// a background brighter than the luminance 0.18 and at white on any other,
-// and either contrasts with such a background by more than 4.5.
-QColor TStringGrid::ReadableInk(const QColor& ink, const QColor& background) {
-    if (ContrastRatio(ink, background) >= kInkContrast) return ink;
-    QColor shade = ink.toHsl();
-    const bool darken = RelativeLuminance(background) > 0.18;
-    for (int step = 0; step <= 100 && ContrastRatio(shade, background) < kInkContrast; ++step) {
-        const double lightness = std::clamp(shade.lightnessF() + (darken ? -0.01 : 0.01), 0.0, 1.0);
-        shade.setHslF(shade.hslHueF(), shade.hslSaturationF(), float(lightness));
-    }
-    return shade.toRgb();
 }
 
 QRect TStringGrid::BodyRect() const {
@@ -348,7 +181,7 @@ QMouseEvent TStringGrid::ClampedToBody(const QMouseEvent& event) const {
 }
 
 // Keys move the current cell as in any table, but never onto a heading: a
-// step that would reach one stays in the first row or column of days.
+// step that would reach one stays in the first row or column of cells.
 QModelIndex TStringGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
     const QModelIndex target = QTableWidget::moveCursor(action, modifiers);
     if (!target.isValid() || !IsFixed(target.column(), target.row())) return target;
@@ -397,7 +230,7 @@ void TStringGrid::currentChanged(const QModelIndex& current, const QModelIndex& 
     }
 }
 
-// Screen readers hear the current cell, with its full date, after the
+// Screen readers hear the current cell, with its description, after the
 // grid's name when the grid takes the focus.
 void TStringGrid::focusInEvent(QFocusEvent* event) {
     QTableWidget::focusInEvent(event);
@@ -422,8 +255,9 @@ void TStringGrid::mousePressEvent(QMouseEvent* event) {
     event->accept();
 }
 
-// A drag that started on a day cell selects up to the day cell nearest the
-// mouse, wherever the mouse goes; other drags select nothing.
+// A drag that started on a cell that is not a heading selects up to the
+// nearest such cell to the mouse, wherever the mouse goes; other drags
+// select nothing.
 void TStringGrid::mouseMoveEvent(QMouseEvent* event) {
     if (!(event->buttons() & Qt::LeftButton)) {
         QTableWidget::mouseMoveEvent(event);
@@ -461,11 +295,26 @@ void TStringGrid::contextMenuEvent(QContextMenuEvent* event) {
         const QRect cell = visualRect(currentIndex());
         at = viewport()->mapToGlobal(cell.isValid() ? cell.center() : QPoint());
     }
-    QMenu menu(this);
-    menu.setObjectName(objectName() + QStringLiteral("Menu"));
-    menu.addActions(actions());
+    QMenu& menu = ContextMenu();
+    if (menu.actions() != actions()) {
+        menu.clear();
+        menu.addActions(actions());
+    }
     event->accept();
     menu.exec(at);
+}
+
+// Made at the first opening and kept: Qt keeps a menu item's accessible
+// interface for the item's action, bound to the menu that first showed
+// it. A menu made anew for each opening would leave the next openings with
+// the interfaces of a menu that is gone, and screen readers would hear
+// nothing of their items.
+QMenu& TStringGrid::ContextMenu() {
+    if (!contextMenu_) {
+        contextMenu_ = new QMenu(this);
+        contextMenu_->setObjectName(objectName() + QStringLiteral("Menu"));
+    }
+    return *contextMenu_;
 }
 
 // A new font makes new line heights for the notes.

@@ -1,8 +1,13 @@
 #pragma once
 
+// TStringGrid: a table of text cells with heading rows and columns; how
+// its cells are painted is CellDelegate's.
+
 #include <QMouseEvent>
 #include <QString>
 #include <QTableWidget>
+
+class QMenu;
 
 namespace weekcal {
 
@@ -65,15 +70,14 @@ class TStringGrid : public QTableWidget {
     bool CellBold(int col, int row) const;
     void SetCellBold(int col, int row, bool bold);
 
-    // The colour a cell's text is meant to have, as a Korean calendar
-    // prints Sundays and holidays red; an invalid colour (the default)
-    // keeps the text's normal colour. Inks show only while InksShown, and
-    // never on a highlighted cell, whose text keeps the palette's
-    // highlighted-text colour. On every background the ink is drawn at a
-    // contrast of at least kInkContrast: where the colour itself falls
+    // The colour a cell's text is meant to have, such as red for a cell
+    // to stand out; an invalid colour (the default) keeps the text's
+    // normal colour. Inks show only while InksShown, and never on a
+    // highlighted cell, whose text keeps the palette's highlighted-text
+    // colour. On every background the ink is drawn at a contrast of at
+    // least kInkContrast (CellDelegate.h): where the colour itself falls
     // short, a darker shade of it on a light background, a lighter one on
-    // a dark background. A cell outside the grid is ignored.
-    static constexpr double kInkContrast = 4.5;
+    // a dark background (ReadableInk). A cell outside the grid is ignored.
     QColor CellInk(int col, int row) const;
     void SetCellInk(int col, int row, const QColor& ink);
     bool InksShown() const { return inksShown_; }
@@ -83,8 +87,8 @@ class TStringGrid : public QTableWidget {
     void SetCellToolTip(int col, int row, const QString& text);
 
     // A cell's note: a short second line under its text in a smaller type
-    // (NoteFont), as a wall calendar prints a day's holiday or lunar date
-    // under its number. Notes show only while NotesShown, and never on a
+    // (NoteFont), as a wall calendar prints a holiday's name under the
+    // number of its cell. Notes show only while NotesShown, and never on a
     // heading; then every row of cells that are not headings is
     // NotesRowHeight high instead of DefaultRowHeight, whether or not its
     // cells have notes, and with them hidden every pixel is as without
@@ -106,13 +110,6 @@ class TStringGrid : public QTableWidget {
     // the note's line, within the text inset above and below, and never
     // less than DefaultRowHeight.
     int NotesRowHeight() const;
-
-    // The colour `ink` is drawn in on `background`: `ink` itself when the
-    // two contrast by kInkContrast (WCAG's contrast ratio), else the
-    // nearest shade of it, darker or lighter, that does.
-    static QColor ReadableInk(const QColor& ink, const QColor& background);
-    // WCAG 2's contrast ratio of two colours, 1 to 21.
-    static double ContrastRatio(const QColor& a, const QColor& b);
 
   protected:
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
@@ -148,6 +145,9 @@ class TStringGrid : public QTableWidget {
     QRect BodyRect() const;
     // A copy of `event` at the nearest point inside BodyRect.
     QMouseEvent ClampedToBody(const QMouseEvent& event) const;
+    // The context menu, one for the grid's life; its actions are set at
+    // each opening.
+    QMenu& ContextMenu();
 
     // Gives every cell an item with the flags of its kind and every header
     // section an empty label, and puts the current cell on the first cell
@@ -167,6 +167,7 @@ class TStringGrid : public QTableWidget {
     // Whether the mouse button now held went down on a cell that is not a
     // heading; a press anywhere else starts no selection.
     bool pressedOnBody_ = false;
+    QMenu* contextMenu_ = nullptr;  // a child of the grid, once made
 };
 
 }  // namespace weekcal

@@ -197,9 +197,13 @@ class Walk:
         # at a moment of its own: with the key, or one or two steps later.
         self.replacing = False
         self.replacing_steps = set()  # indices into transcript
-    def step(self, action, command, expected, absent=()):
+    def step(self, action, command, expected, absent=(), until=None):
+        """`until`, if given, is what the program must have done with the
+        key before the next one is sent."""
         before = len(self.session.utterances())
         subprocess.run(command, check=True)
+        if until:
+            wait_until(f"{until.__doc__} after {action}", until)
 
         def spoken():
             return self.session.utterances()[before:]
@@ -217,8 +221,8 @@ class Walk:
         if bad:
             raise AssertionError(f"after {action} Orca said {bad}")
 
-    def key(self, key, expected, absent=()):
-        self.step(key, ["xdotool", "key", key], expected, absent)
+    def key(self, key, expected, absent=(), until=None):
+        self.step(key, ["xdotool", "key", key], expected, absent, until)
 
     def type(self, text, expected, absent=()):
         """Types `text` key by key, as a user does."""
@@ -233,6 +237,21 @@ class Walk:
     def report(self):
         for action, spoken in self.transcript:
             print(f"> {action:14} {'  '.join(spoken)}")
+
+
+def popup_menu_showing():
+    """weekcal's menu showing"""
+    # While no dialog is open, the menu is weekcal's only window on screen
+    # beside Form1.
+    shown = subprocess.run(["xdotool", "search", "--onlyvisible", "--classname", "^weekcal$"],
+                           capture_output=True, text=True).stdout.split()
+    return any(subprocess.run(["xdotool", "getwindowname", window], capture_output=True,
+                              text=True).stdout.strip() != "Form1" for window in shown)
+
+
+def popup_menu_closed():
+    """weekcal's menu closed"""
+    return not popup_menu_showing()
 
 
 def start_program(session, args, expected):
@@ -288,6 +307,17 @@ def walk_program(session, walk, wording, program):
     walk.key("Right", ["화 column header", f"{days[2].day:02d}", full_date(days[2])])
     walk.key("Tab", ["연도 read only text", "2008년 selected"])
     walk.key("shift+Tab", [*table[:1], *row, full_date(days[2])])
+    # The table's menu, opened by its key twice: each time Down speaks its
+    # first item, and Escape closes it. Orca speaks nothing of the menu
+    # itself before an item has the focus. While a screen reader listens,
+    # the program hands each key to the widget that was to have it when
+    # the key came, once the screen reader has seen it: a key sent before
+    # the menu has opened or closed would go to the widget of before, so
+    # each key waits for the menu's window to show or to go.
+    for _ in range(2):
+        walk.key("shift+F10", [], until=popup_menu_showing)
+        walk.key("Down", ["이번 주"])
+        walk.key("Escape", [], until=popup_menu_closed)
     # A click on ">>" of the month: the month wraps to January of the same
     # year, and the result is spoken as for a key.
     walk.click("다음 달", 205, 58, [result("1월, " + week_span(2008, 1, 2))])

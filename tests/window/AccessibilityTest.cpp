@@ -12,6 +12,7 @@
 #include <QDialog>
 #include <QHash>
 #include <QLineEdit>
+#include <QMenu>
 #include <QtTest>
 #include <algorithm>
 #include <chrono>
@@ -34,6 +35,10 @@ struct Told {
     QAccessible::Role Role;  // of the object, or of the child if any
     QString Name;
     QString Description;
+    // Whether the interface is whole, as the platform's bridge asks before
+    // it tells anything, and the object of its parent.
+    bool Valid;
+    QObject* Parent;
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     QString Message;  // of an announcement
     QAccessible::AnnouncementPoliteness Politeness{};
@@ -52,6 +57,9 @@ void Catch(QAccessibleEvent* event) {
     caught.Role = accessible ? accessible->role() : QAccessible::NoRole;
     caught.Name = accessible ? accessible->text(QAccessible::Name) : QString();
     caught.Description = accessible ? accessible->text(QAccessible::Description) : QString();
+    caught.Valid = accessible && accessible->isValid();
+    QAccessibleInterface* parent = accessible ? accessible->parent() : nullptr;
+    caught.Parent = parent ? parent->object() : nullptr;
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     if (event->type() == QAccessible::Announcement) {
         const auto* announcement = static_cast<QAccessibleAnnouncementEvent*>(event);
@@ -473,6 +481,42 @@ class AccessibilityTest : public QObject {
         QCOMPARE(events.front().Child, -1);
         QCOMPARE(events.back().Role, QAccessible::Cell);
         QCOMPARE(events.back().Name, QStringLiteral("02"));
+    }
+
+    // Every opening of the grid's menu by keys tells screen readers which
+    // item Down moves onto, as an item of the menu that shows, however the
+    // opening before ended.
+    void theGridMenuTellsItsItemsAtEveryOpening_data() {
+        QTest::addColumn<QList<Qt::Key>>("closingKeys");
+        QTest::newRow("AfterEscape") << QList<Qt::Key>{Qt::Key_Escape};
+        QTest::newRow("AfterAChoice") << QList<Qt::Key>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Return};
+    }
+    void theGridMenuTellsItsItemsAtEveryOpening() {
+        QFETCH(QList<Qt::Key>, closingKeys);
+        auto* grid = Find<TStringGrid>("StringGrid1");
+        grid->setFocus(Qt::TabFocusReason);
+        for (int opening = 1; opening <= 3; ++opening) {
+            const QString where = QStringLiteral("opening %1").arg(opening);
+            std::vector<Told> focused;
+            QObject* shown = nullptr;
+            WhileShown<QMenu>([grid] { QTest::keyClick(grid, Qt::Key_F10, Qt::ShiftModifier); },
+                              [&](QMenu* menu) {
+                                  shown = menu;
+                                  told.clear();
+                                  QTest::keyClick(menu, Qt::Key_Down);
+                                  for (const Told& event : told) {
+                                      if (event.Type == QAccessible::Focus)
+                                          focused.push_back(event);
+                                  }
+                                  for (const Qt::Key key : closingKeys) QTest::keyClick(menu, key);
+                              });
+            QVERIFY2(!focused.empty(), qPrintable(where));
+            const Told& item = focused.back();
+            QVERIFY2(item.Object == shown && item.Valid && item.Parent == shown, qPrintable(where));
+            QCOMPARE(item.Role, QAccessible::MenuItem);
+            QCOMPARE(item.Name, QStringLiteral("이번 주"));
+            QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), grid, kHangGuardMs);
+        }
     }
 };
 

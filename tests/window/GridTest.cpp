@@ -14,6 +14,7 @@
 
 #include "HangGuard.h"
 #include "ui/Unit1.h"
+#include "widgets/CellDelegate.h"
 #include "widgets/Settings.h"
 #include "widgets/TApplication.h"
 
@@ -602,8 +603,7 @@ class GridTest : public QObject {
                     const QColor text = palette.color(QPalette::Text);
                     QVERIFY2(strongest.hsvSaturation() < 60, qPrintable(where));
                     QVERIFY2(inks[col - 1] == 'q' ||
-                                 TStringGrid::ContrastRatio(ink.Strongest, background) >=
-                                     TStringGrid::kInkContrast,
+                                 ContrastRatio(ink.Strongest, background) >= kInkContrast,
                              qPrintable(where));
                     QVERIFY2(Distance(ink.Strongest, text) >= 24, qPrintable(where));
                     QVERIFY2(Distance(ink.Strongest, text) < Distance(ink.Strongest, background),
@@ -678,27 +678,24 @@ class GridTest : public QObject {
                                         Qt::black};
         for (const QColor& wanted : {QColor(0xd3, 0x2f, 0x2f), QColor(0x15, 0x65, 0xc0)}) {
             for (const QColor& background : backgrounds) {
-                const QColor ink = TStringGrid::ReadableInk(wanted, background);
+                const QColor ink = ReadableInk(wanted, background);
                 const QString where = wanted.name() + QStringLiteral(" on ") + background.name() +
                                       QStringLiteral(": ") + ink.name();
-                QVERIFY2(TStringGrid::ContrastRatio(ink, background) >= TStringGrid::kInkContrast,
-                         qPrintable(where));
+                QVERIFY2(ContrastRatio(ink, background) >= kInkContrast, qPrintable(where));
                 QVERIFY2(std::abs(ink.toHsl().hslHue() - wanted.toHsl().hslHue()) <= 3 ||
                              ink.toHsl().hslSaturation() == 0 || ink.toHsl().lightness() >= 250 ||
                              ink.toHsl().lightness() <= 5,
                          qPrintable(where));
-                if (TStringGrid::ContrastRatio(wanted, background) >= TStringGrid::kInkContrast) {
+                if (ContrastRatio(wanted, background) >= kInkContrast) {
                     QVERIFY2(ink == wanted, qPrintable(where));
                 }
             }
         }
         // WCAG's own figures: black on white 21, the same colour 1.
-        QCOMPARE(qRound(TStringGrid::ContrastRatio(Qt::black, Qt::white) * 100), 2100);
-        QCOMPARE(TStringGrid::ContrastRatio(QColor(0x77, 0x77, 0x77), QColor(0x77, 0x77, 0x77)),
-                 1.0);
+        QCOMPARE(qRound(ContrastRatio(Qt::black, Qt::white) * 100), 2100);
+        QCOMPARE(ContrastRatio(QColor(0x77, 0x77, 0x77), QColor(0x77, 0x77, 0x77)), 1.0);
         // #767676 on white is the classic threshold grey, 4.54.
-        QCOMPARE(qRound(TStringGrid::ContrastRatio(QColor(0x76, 0x76, 0x76), Qt::white) * 100),
-                 454);
+        QCOMPARE(qRound(ContrastRatio(QColor(0x76, 0x76, 0x76), Qt::white) * 100), 454);
     }
 
     // The frame and the highlight cover the cell and no more: the headings
