@@ -1,78 +1,9 @@
 #pragma once
 
-// weekcal's one window.
-//
-// Map of the program:
-// - runtime/ (standard library only): the date value and day arithmetic, the
-//   date text reader with its regional settings, integer texts, today's
-//   date by the clock, and EConvertError.
-// - calendar/ (standard library only): WeekOf and WeekRow turn year, month
-//   and week into the seven days and their texts, and FullDateText and
-//   WeekSpanText write a day and a week out in Korean; SelectionCounters
-//   steps the three values with their wrap rules and writes their captions;
-//   SelectionOfDate finds the selection whose row shows a date;
-//   ReadIsoDate reads a date written YYYY-MM-DD, and ReadTypedSolarDate a
-//   date as people type it, with its reason in Korean.
-// - korean/ (standard library only): the lunar calendar from its tables
-//   (Lunar), the solar terms from theirs (SolarTerms; both tables computed
-//   ahead by tools/almanac/), the folk days (FolkDays), the sexagenary
-//   names (Ganzhi), the public holidays by the rules of each year with the
-//   irregular days as data (Holidays), the user's own days from their file
-//   (UserHolidays), and KoreanWeek: a shown week's holidays, solar terms,
-//   folk days, lunar dates and colours, and the texts that tell them.
-// - cli/ (standard library only): CommandLine reads the program's
-//   arguments before Qt starts: weekcal's own options (--date, --today,
-//   --holidays, --almanac, --help, --version), Qt's options (QtOptions)
-//   passed on with their values, and the refusal of anything else, with
-//   Suggestions; the help and version texts (HelpText), the holiday and
-//   almanac texts, the answers without a window and the exit statuses
-//   (Answer), and DisplayCheck (whether Qt's platform has a display to
-//   open, checked by main.cpp before Qt starts).
-// - widgets/ (Qt): TApplication (title, forms, error box, Qt's
-//   translations), TForm (binds the handler names of a form description,
-//   keeps the window on the screen), TEdit (read-only field with an integer
-//   Tag), TDateField (a date field over a wholly selected suggestion),
-//   TButton (click by mouse, Space or Enter), TStringGrid (current cell kept
-//   off the headings, focus frame, bold, inks kept readable, notes: a
-//   smaller second line), Settings (the remembered choices, read
-//   defensively), and Accessibility (what screen readers are told beyond
-//   Qt's own, and the spoken result of an action).
-// - ui/: this form, its description Unit1.ui (controls, geometry, tab order,
-//   initial Tag and Text values, handler names, spoken names), the
-//   go-to-date dialog (GoToDateDialog, GoToDate.ui), the icon pictures and
-//   main.cpp (the command line read by cli/, the display check, the
-//   application, the form, the user's own days and the week it opens on).
-//
-// How a click flows: Qt's clicked() reaches TButton::Click, which runs the
-// button's OnClick through Application->HandleEvent. OnClick is the handler
-// that Unit1.ui names, e.g. Btn_WeekNextClick: it steps Edt_Week's Tag with
-// the week counter, writes the caption into the edit, and shows the week as
-// Button1Click does. Showing the week reads the three Tags, asks WeekOf for
-// the seven days and KoreanWeek for their Korean days, and writes each
-// day's text, its full date (with "오늘" on today's, which is also drawn
-// bold), holidays, solar term, folk days and lunar date as the cell's
-// description for screen readers, the same with the term's time and the
-// 간지 as its tooltip, its colour (shown while 휴일 색 표시
-// is checked) and the line AlmanacLine gives it, as the cell's note (shown
-// while 음력·절기 표시 is checked; red like the number when it names a
-// holiday), into row 1 of StringGrid1; then the handler has a
-// screen reader speak the new caption, the week (WeekSpanText) and its
-// holidays, wherever the focus is (AnnounceResult). An EConvertError
-// from WeekOf leaves the handler before any cell is written or anything is
-// spoken; HandleEvent passes it to the application's error box, and Qt
-// never sees it.
-//
-// The commands are actions of Unit1.ui: 이번 주 and 날짜로 이동 on the
-// window (their shortcuts Ctrl+T and Ctrl+G) and on the grid (its context
-// menu), 휴일 색 표시 and 음력·절기 표시 on the grid only; Qt's triggered()
-// runs their OnExecute through HandleEvent in the same way. The first two
-// find the selection of a date with SelectionOfDate and show it with
-// ShowSelection; 날짜로 이동 asks for the date, solar or lunar, with
-// TGoToDateDialog (GoToDate.ui). 휴일 색 표시 shows or hides the grid's
-// inks, and 음력·절기 표시 its notes (a second, smaller line in each day
-// cell, for which the row grows); each remembers its choice (Settings).
-// A timer set to the next local midnight, and every activation of the
-// window, read the clock again and move today's mark.
+// weekcal's one window, TForm1, built from its description Unit1.ui: the
+// three counters with their "<<" and ">>" buttons, the Dispaly button, the
+// week's table and the commands. docs/architecture.md maps the program and
+// follows a click and a shown week through its layers.
 
 #include <QEvent>
 #include <QTimer>
