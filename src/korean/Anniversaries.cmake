@@ -6,10 +6,10 @@
 # configures again when the file changes. Uses weekcal_check_name from
 # IrregularDays.cmake.
 function(weekcal_generate_anniversaries tsv output)
+  set(rows "")   # the C++ initializers
+  set(names "")  # each name once: its place is the rows' NameId
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${tsv})
   file(STRINGS ${tsv} lines ENCODING UTF-8)
-  set(rows "")
-  set(names "")
   set(number 0)
   foreach(line IN LISTS lines)
     math(EXPR number "${number} + 1")
