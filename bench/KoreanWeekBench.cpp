@@ -38,6 +38,12 @@ void BM_KoreanWeekOfChuseok(benchmark::State& state) {
 }
 BENCHMARK(BM_KoreanWeekOfChuseok);
 
+// The week of 식목일 2026: an anniversary on most days, several on some.
+void BM_KoreanWeekOfAnniversaries(benchmark::State& state) {
+    KoreanWeekOf(state, DayNumberFromCivil(2026, 4, 5));
+}
+BENCHMARK(BM_KoreanWeekOfAnniversaries);
+
 // A week across a year's end: two years' holidays.
 void BM_KoreanWeekAcrossNewYear(benchmark::State& state) {
     KoreanWeekOf(state, DayNumberFromCivil(2028, 12, 31));

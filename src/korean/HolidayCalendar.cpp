@@ -1,10 +1,13 @@
-// The public holidays and the user's own days together.
+// The public holidays, the user's own days and the statutory anniversaries
+// together.
 
 #include "korean/HolidayCalendar.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
+#include "korean/Anniversaries.h"
 #include "korean/ItemsOnDay.h"
 
 namespace weekcal {
@@ -50,7 +53,13 @@ std::vector<Holiday> HolidayCalendar::OfYear(std::int64_t year) const {
             holidays.push_back(day);
         }
     }
-    SortByDay(holidays);
+    std::vector<Holiday> anniversaries = StatutoryAnniversaries(year);
+    std::move(anniversaries.begin(), anniversaries.end(), std::back_inserter(holidays));
+    // On one day in the order of their kinds; of one place in the order
+    // they were added.
+    std::stable_sort(holidays.begin(), holidays.end(), [](const Holiday& a, const Holiday& b) {
+        return a.Day != b.Day ? a.Day < b.Day : PlaceOf(a.Kind) < PlaceOf(b.Kind);
+    });
     return holidays;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-// The public holidays and the user's own days together, looked up by day
-// or by year.
+// The public holidays, the user's own days and the statutory anniversaries
+// together, looked up by day or by year.
 
 #include <cstdint>
 #include <string>
@@ -11,19 +11,21 @@
 
 namespace weekcal {
 
-// The public holidays plus the user's own days. The user's days only show
-// as holidays: they move no substitute day and no election. Each lookup
-// computes the year it needs (microseconds).
+// The public holidays plus the user's own days, and the statutory
+// anniversaries. The user's days only show as holidays: they move no
+// substitute day and no election. Each lookup computes the year it needs
+// (microseconds).
 class HolidayCalendar {
   public:
     // userDays in any order; several may share a day, and keep their order.
     explicit HolidayCalendar(std::vector<Holiday> userDays = {});
 
-    // The names of `day`'s holidays, public ones first; empty when none.
+    // The names of `day`'s days off, public ones first; empty when none.
     std::vector<std::string> NamesOf(DayNumber day) const;
 
-    // The holidays of solar year `year`, the user's included, sorted by day;
-    // on one day the public ones first.
+    // The holidays of solar year `year`, the user's included, and its
+    // statutory anniversaries (StatutoryAnniversaries), sorted by day; on one
+    // day in the order of their kinds (PlaceOf).
     std::vector<Holiday> OfYear(std::int64_t year) const;
 
   private:

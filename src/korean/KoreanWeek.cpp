@@ -50,9 +50,7 @@ KoreanWeekDays KoreanWeek(const WeekDays& days, const HolidayCalendar& holidays)
         const std::span<const Holiday> holidaysOn = ItemsOnDay(ofYear.Holidays, days[k]);
         week[k].Holidays.assign(holidaysOn.begin(), holidaysOn.end());
         week[k].Lunar = LunarFromDayNumber(days[k]);
-        week[k].Ink =
-            InkOf(days[k], std::any_of(holidaysOn.begin(), holidaysOn.end(),
-                                       [](const Holiday& h) { return IsDayOff(h.Kind); }));
+        week[k].Ink = InkOf(days[k], HasDayOff(week[k]));
         const std::span<const SolarTermDay> termsOn = ItemsOnDay(ofYear.Terms, days[k]);
         if (!termsOn.empty()) week[k].Term = termsOn.front();
         for (const FolkDay& folk : ItemsOnDay(ofYear.FolkDays, days[k])) {
@@ -60,6 +58,11 @@ KoreanWeekDays KoreanWeek(const WeekDays& days, const HolidayCalendar& holidays)
         }
     }
     return week;
+}
+
+bool HasDayOff(const KoreanDay& korean) {
+    return std::any_of(korean.Holidays.begin(), korean.Holidays.end(),
+                       [](const Holiday& holiday) { return IsDayOff(holiday.Kind); });
 }
 
 std::string KoreanDayDescription(DayNumber day, DayNumber today, const KoreanDay& korean) {
@@ -99,14 +102,16 @@ std::string WeekHolidaysText(const WeekDays& days, const KoreanWeekDays& korean)
     std::string text;
     std::optional<unsigned> month;
     for (std::size_t k = 0; k < days.size(); ++k) {
-        if (korean[k].Holidays.empty()) continue;
+        if (!HasDayOff(korean[k])) continue;
         const CivilDate date = CivilFromDayNumber(days[k]);
         std::string part;
         if (month != date.Month) part = std::to_string(date.Month) + "월 ";
         month = date.Month;
         part += std::to_string(date.Day) + "일 ";
         std::string names;
-        for (const Holiday& holiday : korean[k].Holidays) Append(names, ", ", SpokenName(holiday));
+        for (const Holiday& holiday : korean[k].Holidays) {
+            if (IsDayOff(holiday.Kind)) Append(names, ", ", SpokenName(holiday));
+        }
         Append(text, ", ", part + names);
     }
     return text;

@@ -26,7 +26,7 @@ struct DayItem {
 };
 
 // Everything dated in solar year `year`: the holidays of `calendar`, the
-// user's included, the solar terms, the folk days and the first day of
+// user's included, its statutory anniversaries, the solar terms, the folk days and the first day of
 // each lunar month. Sorted by day, and on one day by the place of their
 // kind (PlaceOf); holidays of one place in the calendar's order. Empty
 // for a year that has none of these (before 1391, for one).

@@ -222,9 +222,9 @@ void TForm1::WriteDayDetails() {
         StringGrid1->SetCellToolTip(col, 1, QString::fromStdString(KoreanDayToolTip(day, korean)));
         StringGrid1->SetCellInk(col, 1, InkColour(korean.Ink));
         // The line names a holiday when the day has one, and is then red
-        // like the number.
+        // like the number; an anniversary alone is no day off.
         StringGrid1->SetCellNote(col, 1, QString::fromStdString(AlmanacLine(korean)));
-        StringGrid1->SetCellNoteInk(col, 1, korean.Holidays.empty() ? QColor() : kRedInk);
+        StringGrid1->SetCellNoteInk(col, 1, HasDayOff(korean) ? kRedInk : QColor());
     }
 }
 

@@ -131,7 +131,7 @@ const std::vector<DatedCase> kDatedCases = {
     // KASI's table: 2025 has a leap sixth month from 2025-07-25.
     {"FirstDayOfALeapMonth", 2025, 7, 25, {}, "윤6.1"},
     // Past every lunar table and computation: no line.
-    {"PastTheLunarRange", 2300, 7, 1, {}, ""},
+    {"PastTheLunarRange", 2300, 7, 2, {}, ""},
 };
 
 class AlmanacLineDatedTest : public testing::TestWithParam<DatedCase> {};

@@ -48,6 +48,12 @@ DayNumber OracleDayOf(std::string_view text) {
     return OracleDayNumber(year, month, day);
 }
 
+// The days off among a calendar's days, without its anniversaries.
+std::vector<Holiday> DaysOff(std::vector<Holiday> days) {
+    std::erase_if(days, [](const Holiday& day) { return !IsDayOff(day.Kind); });
+    return days;
+}
+
 std::vector<Listed> Listing(const std::vector<Holiday>& holidays) {
     std::vector<Listed> listed;
     for (const Holiday& holiday : holidays) {
@@ -628,8 +634,8 @@ TEST(HolidayCalendarTest, ShowsTheUsersDaysAfterThePublicOnes) {
     expected.insert(std::find_if(inserted, expected.end(),
                                  [](const Listed& l) { return l.Date > "2026-05-09"; }),
                     {"2026-05-09", "결혼기념일"});
-    EXPECT_EQ(Listing(calendar.OfYear(2026)), expected);
-    EXPECT_EQ(Listing(calendar.OfYear(2025)).back(), (Listed{"2025-12-31", "송년회"}));
+    EXPECT_EQ(Listing(DaysOff(calendar.OfYear(2026))), expected);
+    EXPECT_EQ(Listing(DaysOff(calendar.OfYear(2025))).back(), (Listed{"2025-12-31", "송년회"}));
 }
 
 // A user's day in a year without public holidays still shows.

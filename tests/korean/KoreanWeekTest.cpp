@@ -30,8 +30,8 @@ WeekDays WeekFrom(int year, unsigned month, unsigned day) {
 
 // Every day of a span of years gets its colour by its weekday, counted by
 // std::chrono, and by whether it has a holiday: red for Sundays and
-// holidays, blue for other Saturdays; and the holidays, lunar date and
-// solar term of its own day.
+// holidays, blue for other Saturdays; and the holidays (its days off among
+// its anniversaries), lunar date and solar term of its own day.
 TEST(KoreanWeekTest, InkFollowsTheWeekdayAndTheHolidays) {
     const HolidayCalendar holidays;
     for (std::chrono::sys_days sunday = OracleDay(2023, 12, 31); sunday < OracleDay(2027, 1, 1);
@@ -49,7 +49,9 @@ TEST(KoreanWeekTest, InkFollowsTheWeekdayAndTheHolidays) {
                                                                               : DayInk::Plain;
             EXPECT_EQ(week[k].Ink, expected) << days[k];
             std::vector<std::string> names;
-            for (const Holiday& day : week[k].Holidays) names.push_back(day.Name);
+            for (const Holiday& day : week[k].Holidays) {
+                if (IsDayOff(day.Kind)) names.push_back(day.Name);
+            }
             EXPECT_EQ(names, holidays.NamesOf(days[k])) << days[k];
             EXPECT_EQ(week[k].Lunar, LunarFromDayNumber(days[k])) << days[k];
             EXPECT_EQ(week[k].Term, SolarTermOn(days[k])) << days[k];
@@ -128,16 +130,19 @@ void PrintTo(const DayTextCase& row, std::ostream* os) {
 // its folk days, its lunar date and, in the tooltip only, its sexagenary
 // names.
 const DayTextCase kDayRows[] = {
-    {"Chuseok", 2026, 9, 25, false, "2026년 9월 25일 금요일, 추석, 음력 8월 15일",
-     "2026년 9월 25일 금요일\n추석\n음력 8월 15일\n병오년 정유월 임인일"},
+    // 군인가족의 날, the fourth Friday of September, after the holiday.
+    {"Chuseok", 2026, 9, 25, false, "2026년 9월 25일 금요일, 추석, 군인가족의 날, 음력 8월 15일",
+     "2026년 9월 25일 금요일\n추석\n군인가족의 날\n음력 8월 15일\n병오년 정유월 임인일"},
     {"TodayAndTwoHolidaysAndASolarTerm", 2025, 5, 5, true,
      "2025년 5월 5일 월요일, 오늘, 어린이날, 부처님 오신 날, 입하, 음력 4월 8일",
      "2025년 5월 5일 월요일\n어린이날\n부처님 오신 날\n입하 14:57\n음력 4월 8일\n"
      "을사년 신사월 갑술일"},
     {"Ipchun", 2026, 2, 4, false, "2026년 2월 4일 수요일, 입춘, 음력 12월 17일",
      "2026년 2월 4일 수요일\n입춘 05:02\n음력 12월 17일\n을사년 기축월 기유일"},
-    {"Dano", 2026, 6, 19, false, "2026년 6월 19일 금요일, 단오, 음력 5월 5일",
-     "2026년 6월 19일 금요일\n단오\n음력 5월 5일\n병오년 갑오월 갑자일"},
+    // Two anniversaries before the folk day: 선원의 날 (the third Friday of
+    // June) and 씨름의 날 (단오), in the order of their rows.
+    {"Dano", 2026, 6, 19, false, "2026년 6월 19일 금요일, 선원의 날, 씨름의 날, 단오, 음력 5월 5일",
+     "2026년 6월 19일 금요일\n선원의 날\n씨름의 날\n단오\n음력 5월 5일\n병오년 갑오월 갑자일"},
     {"LeapMonth", 2025, 7, 25, false, "2025년 7월 25일 금요일, 음력 윤6월 1일",
      "2025년 7월 25일 금요일\n음력 윤6월 1일\n을사년 을미일"},
     {"HolidayNamedByItsDate", 2026, 1, 1, false, "2026년 1월 1일 목요일, 공휴일, 음력 11월 13일",

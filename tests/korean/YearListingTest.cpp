@@ -107,6 +107,12 @@ TEST(HolidaysTextTest, YearWithoutHolidaysListsNothing) {
 // 추분 00:05, 동지 20:50 on 21 December), nine hours on; each lunar month
 // on the Korean day of its new moon; 한식, 초복, 중복 and 말복 as KASI
 // publishes them; 정월대보름, 단오 and 칠석 on lunar 1/15, 5/5 and 7/7.
+// Its 기념일 lines are the program's output for the rows of
+// src/korean/anniversaries.tsv that hold in 2026, checked by hand against
+// their rules (성년의 날 on the third Monday of May, 18 May, after 5·18민주화운동
+// 기념일 by row; 금융의 날 on 27 October; 이산가족의 날 on lunar 8/13, 23
+// September; 식목일 before 청명; none for 어린이날, 현충일, 제헌절, 한글날 or
+// 노동절, which are holidays in 2026).
 std::string AlmanacFile2026() {
     std::ifstream file(std::string(WEEKCAL_TEST_DATA_DIR) + "/korean/almanac-2026.tsv",
                        std::ios::binary);
@@ -176,7 +182,8 @@ void PrintTo(const AlmanacYearRow& row, std::ostream* os) {
 
 // What years at the edges of each kind's range have: the lunar calendar
 // from solar 1391-02-13, the solar terms, 한식 and the 복날 from 1912, the
-// public holidays from 1949; nothing at all before 1391.
+// public holidays from 1949, the anniversaries to 9999; nothing at all
+// before 1391.
 const AlmanacYearRow kAlmanacYearRows[] = {
     {"Year150", 150, {}, ""},
     {"Year1300", 1300, {}, ""},
@@ -186,8 +193,8 @@ const AlmanacYearRow kAlmanacYearRows[] = {
     {"FirstYearOfTheSolarTerms", 1912, {"절기", "음력", "잡절"}, "1912-01-07\t절기\t소한 01:07"},
     {"BeforeTheHolidays", 1948, {"절기", "음력", "잡절"}, ""},
     {"FirstHolidayYear", 1949, {"공휴일", "절기", "음력", "잡절"}, "1949-01-01\t공휴일\t1월 1일"},
-    {"PastTheAlmanac", 2201, {"공휴일"}, "2201-01-01\t공휴일\t1월 1일"},
-    {"LastShownYear", 9999, {"공휴일"}, "9999-01-01\t공휴일\t1월 1일"},
+    {"PastTheAlmanac", 2201, {"공휴일", "기념일"}, "2201-01-01\t공휴일\t1월 1일"},
+    {"LastShownYear", 9999, {"공휴일", "기념일"}, "9999-01-01\t공휴일\t1월 1일"},
 };
 
 class AlmanacYearTest : public testing::TestWithParam<AlmanacYearRow> {};

@@ -377,7 +377,10 @@ def walk_commands(session, walk, wording, program):
                                   week_span(2026, 9, 4) +
                                   ", 9월 24일 추석 전날, 25일 추석, 26일 추석 다음 날")])
     walk.replacing = False
-    walk.key("shift+Tab", [*table, Utterance("25"), "2026년 9월 25일 금요일, 추석, 음력 8월 15일"])
+    # 군인가족의 날, the fourth Friday of September, is an anniversary: the
+    # cell names it after the holiday, the spoken week leaves it out.
+    walk.key("shift+Tab", [*table, Utterance("25"),
+                           "2026년 9월 25일 금요일, 추석, 군인가족의 날, 음력 8월 15일"])
     walk.key("alt+F4", [])
 
 

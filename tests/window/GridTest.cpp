@@ -38,7 +38,7 @@ int Distance(const QColor& a, const QColor& b) {
 // What a cell shows, read from an image of the grid's viewport at any
 // device pixel ratio, sampled at each of the cell's logical pixels.
 struct CellLook {
-    QColor Background;        // inside the cell, away from its text and edges
+    QColor Background;        // inside the cell, between its edge and its text's inset
     int EdgePixels = 0;       // pixels along the cell's inner edge
     int FramePixels = 0;      // of those, pixels of the frame colour
     int OtherEdgePixels = 0;  // of those, pixels neither frame nor background
@@ -51,7 +51,9 @@ CellLook LookOf(const QImage& image, const QRect& cell, const QColor& frame) {
         return image.pixelColor(int(std::lround(x * ratio)), int(std::lround(y * ratio)));
     };
     CellLook look;
-    look.Background = at(cell.right() - 4, cell.bottom() - 4);
+    // No text reaches the inset, not even a long line under the number
+    // that ends in "…".
+    look.Background = at(cell.right() - 1, cell.top() + 1);
     const auto edge = [&](int x, int y) {
         const QColor colour = at(x, y);
         ++look.EdgePixels;
@@ -545,27 +547,28 @@ class GridTest : public QObject {
     }
 
     // With 음력·절기 표시 on, every day cell of 추석 week 2026 has a line
-    // under its number: 8.10 to 8.12 on the 20th to the 22nd, 추분 on the
-    // 23rd, then 추석 전날, 추석 and 추석 다음 날. A holiday's line is red
+    // under its number: 8.10 on the 20th, the anniversary 치매극복의 날 on
+    // the 21st, 8.12 on the 22nd, the anniversary 이산가족의 날 (before
+    // 추분) on the 23rd, then 추석 전날, 추석 and 추석 다음 날. A holiday's line is red
     // with the colours on, like its number; the others, and every line with
     // the colours off, are a quieter shade of the text colour that still
     // contrasts by 4.5 with the cell; a highlighted cell's line has the
     // highlighted text's colour. (The red's contrast is the number's, which
-    // inksKeepTheirContrast holds, and the quiet 추분's is the digits'; two
-    // small Hangul of so few strokes have no whole pixel of it to measure.)
+    // inksKeepTheirContrast holds, and the quiet anniversaries' is the
+    // digits'; small Hangul have no whole pixel of it to measure.)
     void almanacLineUnderEveryNumber_data() {
         QTest::addColumn<QString>("steps");
         // 'R' red, 'Q' quiet text, 'q' quiet text without a whole pixel,
         // 'H' highlighted text
         QTest::addColumn<QString>("inks");
         QTest::newRow("Off") << ""
-                             << "QQQqQQQ";
+                             << "QqQqQQQ";
         QTest::newRow("OffDark") << "dark"
-                                 << "QQQqQQQ";
+                                 << "QqQqQQQ";
         QTest::newRow("Colours") << "colours"
-                                 << "QQQqRRR";
+                                 << "QqQqRRR";
         QTest::newRow("ColoursDark") << "dark colours"
-                                     << "QQQqRRR";
+                                     << "QqQqRRR";
         QTest::newRow("ColoursSelected") << "colours click2 shiftClick6 button"
                                          << "QHHHHHR";
         QTest::newRow("ColoursDarkSelected") << "dark colours click4 shiftClick6 button"
@@ -578,7 +581,8 @@ class GridTest : public QObject {
         Form1->ShowSelection({2026, 9, 4, 1}, false);
         RunSteps("almanac " + steps);
         QCOMPARE(grid->CellNote(1, 1), QStringLiteral("8.10"));
-        QCOMPARE(grid->CellNote(4, 1), QStringLiteral("추분"));
+        QCOMPARE(grid->CellNote(2, 1), QStringLiteral("치매극복의 날"));
+        QCOMPARE(grid->CellNote(4, 1), QStringLiteral("이산가족의 날"));
         QCOMPARE(grid->CellNote(6, 1), QStringLiteral("추석"));
         const QPalette& palette = grid->palette();
         const QImage image = OnScreen(grid->viewport());

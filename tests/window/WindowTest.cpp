@@ -239,13 +239,14 @@ class WindowTest : public QObject {
         Click("Button1");
         QCOMPARE(AccessibleCell(1, 1)->text(QAccessible::Name), QStringLiteral("30"));
         QCOMPARE(AccessibleCell(7, 1)->text(QAccessible::Name), QStringLiteral("06"));
-        QCOMPARE(
-            DayRowDescriptions(),
-            QStringList(
-                {"2008년 11월 30일 일요일, 음력 11월 3일", "2008년 12월 1일 월요일, 음력 11월 4일",
-                 "2008년 12월 2일 화요일, 음력 11월 5일", "2008년 12월 3일 수요일, 음력 11월 6일",
-                 "2008년 12월 4일 목요일, 음력 11월 7일", "2008년 12월 5일 금요일, 음력 11월 8일",
-                 "2008년 12월 6일 토요일, 음력 11월 9일"}));
+        QCOMPARE(DayRowDescriptions(),
+                 QStringList({"2008년 11월 30일 일요일, 무역의 날, 음력 11월 3일",
+                              "2008년 12월 1일 월요일, 음력 11월 4일",
+                              "2008년 12월 2일 화요일, 음력 11월 5일",
+                              "2008년 12월 3일 수요일, 소비자의 날, 음력 11월 6일",
+                              "2008년 12월 4일 목요일, 음력 11월 7일",
+                              "2008년 12월 5일 금요일, 자원봉사자의 날, 음력 11월 8일",
+                              "2008년 12월 6일 토요일, 음력 11월 9일"}));
 
         Click("Btn_MonthNext");
         QCOMPARE(AccessibleCell(1, 1)->text(QAccessible::Name), QStringLiteral("30"));
