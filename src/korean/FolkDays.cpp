@@ -1,3 +1,5 @@
+// The folk days (잡절) of a solar year: lunar dates, and days counted from solar terms.
+
 #include "korean/FolkDays.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The sexagenary names (간지) of days, lunar years and lunar months.
+
 #include "korean/Ganzhi.h"
 
 #include <string_view>

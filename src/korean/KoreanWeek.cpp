@@ -1,3 +1,5 @@
+// A shown week as a Korean calendar reads it, and the texts that tell it.
+
 #include "korean/KoreanWeek.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The Korean lunar calendar (음력) from its tables: solar to lunar and back.
+
 #include "korean/Lunar.h"
 
 #include <cstddef>

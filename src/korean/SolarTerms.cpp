@@ -1,3 +1,5 @@
+// The 24 solar terms of a year, from the table computed ahead.
+
 #include "korean/SolarTerms.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The user's own days: reading holidays.tsv defensively, line by line.
+
 #include "UserHolidays.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// 날짜로 이동: the dialog that asks for a solar or lunar date.
+
 #include "ui/GoToDateDialog.h"
 
 #include <QApplication>

@@ -1,3 +1,5 @@
+// weekcal's one window: its handlers, each a few lines that call the core.
+
 #include "ui/Unit1.h"
 
 #include <array>

@@ -1,3 +1,5 @@
+// What screen readers are told about weekcal's widgets beyond Qt's own.
+
 #include "widgets/Accessibility.h"
 
 #include <QAbstractItemView>

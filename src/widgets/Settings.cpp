@@ -1,3 +1,5 @@
+// The choices weekcal remembers for the user, read defensively.
+
 #include "widgets/Settings.h"
 
 #include <QFile>

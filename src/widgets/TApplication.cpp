@@ -1,3 +1,5 @@
+// The application object: Qt's application, the forms, the error box.
+
 #include "widgets/TApplication.h"
 
 #include <QIcon>

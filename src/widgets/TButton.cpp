@@ -1,3 +1,5 @@
+// A push button whose click, by mouse or key, runs its OnClick handler.
+
 #include "widgets/TButton.h"
 
 #include <QKeyEvent>

@@ -1,3 +1,5 @@
+// A one-line date field over a wholly selected suggestion.
+
 #include "widgets/TDateField.h"
 
 #include <QKeyEvent>

@@ -1,3 +1,5 @@
+// A window built from a form description, its handler names bound.
+
 #include "widgets/TForm.h"
 
 #include <QFont>
