@@ -83,7 +83,8 @@ root=$work/root
 # A root prepared for later is kept.
 [ -n "$prepare" ] || trap 'rm -rf --one-file-system "$work"' EXIT
 
-# Runs the shell commands $1 in the root as root, with a clean environment.
+# Runs the shell commands $1 in the root as root, with a clean environment;
+# the first command that fails ends them, and its status is the result.
 in_root() {
     unshare --mount --propagation private bash -euo pipefail -c '
         root=$1; shift
@@ -95,7 +96,7 @@ in_root() {
         exec chroot "$root" "$@"
     ' bash "$root" env -i HOME=/root TERM="${TERM:-dumb}" LANG=C.UTF-8 CI="${CI:-}" \
         PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-        DEBIAN_FRONTEND=noninteractive DEB="$(basename "${deb:-}")" bash -c "$1"
+        DEBIAN_FRONTEND=noninteractive DEB="$(basename "${deb:-}")" bash -euo pipefail -c "$1"
 }
 
 started=$SECONDS

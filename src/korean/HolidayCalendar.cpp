@@ -63,4 +63,18 @@ std::vector<Holiday> HolidayCalendar::OfYear(std::int64_t year) const {
     return holidays;
 }
 
+const std::vector<Holiday>& HolidayCalendar::KeptOfYear(std::int64_t year) const {
+    // Of the two kept years, the one asked for less lately is replaced.
+    for (std::size_t k = 0; k < kept_.size(); ++k) {
+        if (kept_[k] && kept_[k]->Year == year) {
+            lessLately_ = 1 - k;
+            return kept_[k]->Days;
+        }
+    }
+    const std::size_t k = lessLately_;
+    kept_[k] = KeptYear{year, OfYear(year)};
+    lessLately_ = 1 - k;
+    return kept_[k]->Days;
+}
+
 }  // namespace weekcal

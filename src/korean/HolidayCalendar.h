@@ -3,7 +3,10 @@
 // The public holidays, the user's own days and the statutory anniversaries
 // together, looked up by day or by year.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,8 +31,22 @@ class HolidayCalendar {
     // day in the order of their kinds (PlaceOf).
     std::vector<Holiday> OfYear(std::int64_t year) const;
 
+    // OfYear(year), kept for the last two years asked for, so that stepping
+    // through the weeks of a year computes it once, and a week across New
+    // Year keeps both of its years. The reference holds until two other
+    // years have been asked for since it was last asked for. Not for use
+    // from several threads.
+    const std::vector<Holiday>& KeptOfYear(std::int64_t year) const;
+
   private:
+    struct KeptYear {
+        std::int64_t Year;
+        std::vector<Holiday> Days;
+    };
+
     std::vector<Holiday> userDays_;
+    mutable std::array<std::optional<KeptYear>, 2> kept_;
+    mutable std::size_t lessLately_ = 0;  // the slot to replace next
 };
 
 }  // namespace weekcal

@@ -25,9 +25,10 @@ std::string SpokenName(const Holiday& holiday) {
     return holiday.NamedByItsDate ? std::string("공휴일") : holiday.Name;
 }
 
-// What a solar year holds for the days of a week, computed once a year.
+// What a solar year holds for the days of a week, computed once a year;
+// its holidays kept by the calendar.
 struct YearDays {
-    std::vector<Holiday> Holidays;
+    const std::vector<Holiday>* Holidays = nullptr;
     std::vector<SolarTermDay> Terms;
     std::vector<FolkDay> FolkDays;
 };
@@ -47,9 +48,9 @@ KoreanWeekDays KoreanWeek(const WeekDays& days, const HolidayCalendar& holidays)
         const std::int64_t dayYear = CivilFromDayNumber(days[k]).Year;
         if (year != dayYear) {
             year = dayYear;
-            ofYear = {holidays.OfYear(dayYear), SolarTermsOf(dayYear), FolkDaysOf(dayYear)};
+            ofYear = {&holidays.KeptOfYear(dayYear), SolarTermsOf(dayYear), FolkDaysOf(dayYear)};
         }
-        const std::span<const Holiday> holidaysOn = ItemsOnDay(ofYear.Holidays, days[k]);
+        const std::span<const Holiday> holidaysOn = ItemsOnDay(*ofYear.Holidays, days[k]);
         week[k].Holidays.assign(holidaysOn.begin(), holidaysOn.end());
         week[k].Lunar = LunarFromDayNumber(days[k]);
         week[k].Ink = InkOf(days[k], HasDayOff(week[k]));

@@ -646,5 +646,40 @@ TEST(HolidayCalendarTest, ShowsTheUsersDaysInAnyYear) {
     EXPECT_EQ(Listing(calendar.OfYear(1900)), (std::vector<Listed>{{"1900-03-01", "개교기념일"}}));
 }
 
+// The kept years: whatever order years are asked for in, each answer is
+// the year's own days, and an answer still holds after one other year.
+struct KeptYearsCase {
+    const char* Name;
+    std::vector<std::int64_t> Years;
+};
+
+class KeptYearsTest : public ::testing::TestWithParam<KeptYearsCase> {};
+
+TEST_P(KeptYearsTest, AnswerEachYearAsOfYearDoes) {
+    const HolidayCalendar calendar({{OracleDayNumber(2026, 12, 24), "회사 휴무"}});
+    const std::vector<Holiday>* previous = nullptr;
+    std::int64_t previousYear = 0;
+    for (const std::int64_t year : GetParam().Years) {
+        const std::vector<Holiday>& days = calendar.KeptOfYear(year);
+        EXPECT_EQ(days, calendar.OfYear(year)) << year;
+        if (previous) {
+            EXPECT_EQ(*previous, calendar.OfYear(previousYear)) << previousYear;
+        }
+        previous = &days;
+        previousYear = year;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sequences, KeptYearsTest,
+                         ::testing::ValuesIn(std::vector<KeptYearsCase>{
+                             {"OneYearAgain", {2026, 2026, 2026}},
+                             {"WeeksAcrossNewYear", {2026, 2027, 2026, 2027}},
+                             {"ThreeYearsInTurn", {2024, 2025, 2026, 2024, 2026, 2025}},
+                             {"YearsWithoutHolidays", {1900, 2026, 1900, 10000}},
+                         }),
+                         [](const ::testing::TestParamInfo<KeptYearsCase>& row) {
+                             return row.param.Name;
+                         });
+
 }  // namespace
 }  // namespace weekcal

@@ -515,7 +515,9 @@ class AccessibilityTest : public QObject {
             QVERIFY2(item.Object == shown && item.Valid && item.Parent == shown, qPrintable(where));
             QCOMPARE(item.Role, QAccessible::MenuItem);
             QCOMPARE(item.Name, QStringLiteral("이번 주"));
-            QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), grid, kHangGuardMs);
+            QVERIFY2(
+                QTest::qWaitFor([&] { return QApplication::focusWidget() == grid; }, kHangGuardMs),
+                qPrintable(where));
         }
     }
 };
