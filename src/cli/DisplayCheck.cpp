@@ -14,14 +14,6 @@ namespace weekcal {
 
 namespace {
 
-// Whether `argument`, one of Qt's options, is the option `name`; Qt takes
-// its own options with one dash or two.
-bool IsOption(std::string_view argument, std::string_view name) {
-    if (argument.starts_with("--")) argument.remove_prefix(1);
-    return argument.size() == name.size() + 1 && argument.front() == '-' &&
-           argument.substr(1) == name;
-}
-
 // The variables that one platform entry needs, any one of them enough;
 // none for a platform that opens no display, or for X given "-display".
 std::vector<const char*> NeededVariables(std::string_view entry, bool displayArgument) {
@@ -60,8 +52,9 @@ PlatformChoice ReadPlatformChoice(int argc, const char* const* argv, const char*
         const std::string_view argument = argv[i];
         if (IsQtOption(argument) != QtOption::WithValue) continue;
         const std::string_view value = argv[++i];
-        if (IsOption(argument, "platform")) choice.Platforms = value;
-        if (IsOption(argument, "display")) choice.DisplayArgument = true;
+        const std::string_view word = QtOptionWord(argument);
+        if (word == "platform") choice.Platforms = value;
+        if (word == "display") choice.DisplayArgument = true;
     }
     return choice;
 }

@@ -50,15 +50,20 @@ std::span<const QtOptionName> KnownQtOptions() {
     return kQtOptions;
 }
 
-QtOption IsQtOption(std::string_view argument) {
+std::string_view QtOptionWord(std::string_view argument) {
     if (argument.starts_with("--")) argument.remove_prefix(1);
-    if (!argument.starts_with('-')) return QtOption::None;
-    argument.remove_prefix(1);
+    if (!argument.starts_with('-')) return {};
+    return argument.substr(1);
+}
+
+QtOption IsQtOption(std::string_view argument) {
+    const std::string_view word = QtOptionWord(argument);
+    if (word.empty()) return QtOption::None;
     for (const QtOptionName& option : kQtOptions) {
-        if (option.Name == argument) return option.Kind;
+        if (option.Name == word) return option.Kind;
     }
     for (const std::string_view prefix : kQtOptionsWithEquals) {
-        if (argument.starts_with(prefix)) return QtOption::Flag;
+        if (word.starts_with(prefix)) return QtOption::Flag;
     }
     return QtOption::None;
 }

@@ -22,6 +22,11 @@ struct QtOptionName {
 // Every option that IsQtOption recognises by its whole name.
 std::span<const QtOptionName> KnownQtOptions();
 
+// The name `argument` gives after the one or two dashes Qt reads an option
+// with ("-platform" and "--platform" give "platform"); empty when it starts
+// with no dash.
+std::string_view QtOptionWord(std::string_view argument);
+
 // Whether `argument` is one of Qt's command-line options, and whether it
 // takes the next argument as its value. Qt reads each with one dash or two.
 QtOption IsQtOption(std::string_view argument);

@@ -24,6 +24,8 @@ class HolidayCalendar {
     explicit HolidayCalendar(std::vector<Holiday> userDays = {});
 
     // The names of `day`'s days off, public ones first; empty when none.
+    // The window and the listings go through OfYear; the tests use this as
+    // a second way to the same days off.
     std::vector<std::string> NamesOf(DayNumber day) const;
 
     // The holidays of solar year `year`, the user's included, and its
