@@ -15,12 +15,13 @@ install_missing_packages() {
 }
 
 # What building the program needs.
-BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev fonts-nanum fonts-dejavu-core)
+BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev pkgconf libical-dev fonts-nanum fonts-dejavu-core)
 # What the tests and benchmarks need on top.
 TEST_PACKAGES=(googletest libgtest-dev liberfa-dev libbenchmark-dev libxcb1-dev clang-format xvfb xauth
     desktop-file-utils appstream dpkg-dev file lintian man-db binutils python3 tzdata libicu-dev
     dbus at-spi2-core python3-gi gir1.2-atspi-2.0 qt6-translations-l10n
-    orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng openbox xdotool faketime lld)
+    orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng openbox xdotool faketime lld
+    khal python3-icalendar)
 # What the fuzzers need: Clang and its libFuzzer runtime.
 FUZZ_PACKAGES=(clang libclang-rt-dev)
 # What bench/run.sh needs on top: the start-up probe's X client library, the

@@ -13,6 +13,7 @@ enum class DayKind {
     Declared,              // a day declared a holiday on its own: "임시공휴일"
     UserDayOff,            // one of the user's own days off
     UserAnniversary,       // a day the user keeps that is not a day off
+    UserEvent,             // a timed event of the user's calendars: "09:30 회의"
     StatutoryAnniversary,  // a statutory anniversary (법정기념일), not a day off
     SolarTerm,             // one of the 24 solar terms
     FolkDay,               // a folk day (잡절): "단오"
@@ -41,6 +42,8 @@ constexpr int PlaceOf(DayKind kind) {
 static_assert(PlaceOf(DayKind::Substitute) == PlaceOf(DayKind::Public));
 static_assert(PlaceOf(DayKind::Declared) < PlaceOf(DayKind::UserDayOff));
 static_assert(PlaceOf(DayKind::UserDayOff) < PlaceOf(DayKind::UserAnniversary));
+static_assert(PlaceOf(DayKind::UserAnniversary) < PlaceOf(DayKind::UserEvent));
+static_assert(PlaceOf(DayKind::UserEvent) < PlaceOf(DayKind::StatutoryAnniversary));
 static_assert(PlaceOf(DayKind::StatutoryAnniversary) < PlaceOf(DayKind::SolarTerm));
 static_assert(PlaceOf(DayKind::FolkDay) < PlaceOf(DayKind::LunarDate));
 

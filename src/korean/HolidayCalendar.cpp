@@ -25,7 +25,9 @@ constexpr DayNumber kPastLastHoliday = DayNumberFromCivil(10000, 1, 1);
 
 }  // namespace
 
-HolidayCalendar::HolidayCalendar(std::vector<Holiday> userDays) : userDays_(std::move(userDays)) {
+HolidayCalendar::HolidayCalendar(std::vector<Holiday> userDays,
+                                 std::vector<std::shared_ptr<const DaySource>> sources)
+    : userDays_(std::move(userDays)), sources_(std::move(sources)) {
     SortByDay(userDays_);
 }
 
@@ -52,6 +54,9 @@ std::vector<Holiday> HolidayCalendar::OfYear(std::int64_t year) const {
         if (day.Day >= first && day.Day < pastLast) {
             holidays.push_back(day);
         }
+    }
+    for (const std::shared_ptr<const DaySource>& source : sources_) {
+        if (source) source->AddDaysOfYear(year, holidays);
     }
     std::vector<Holiday> anniversaries = StatutoryAnniversaries(year);
     std::move(anniversaries.begin(), anniversaries.end(), std::back_inserter(holidays));

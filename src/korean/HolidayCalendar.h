@@ -6,10 +6,12 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "korean/DaySource.h"
 #include "korean/Holidays.h"
 
 namespace weekcal {
@@ -21,7 +23,9 @@ namespace weekcal {
 class HolidayCalendar {
   public:
     // userDays in any order; several may share a day, and keep their order.
-    explicit HolidayCalendar(std::vector<Holiday> userDays = {});
+    // The sources' days come after them, source by source.
+    explicit HolidayCalendar(std::vector<Holiday> userDays = {},
+                             std::vector<std::shared_ptr<const DaySource>> sources = {});
 
     // The names of `day`'s days off, public ones first; empty when none.
     // The window and the listings go through OfYear; the tests use this as
@@ -47,6 +51,7 @@ class HolidayCalendar {
     };
 
     std::vector<Holiday> userDays_;
+    std::vector<std::shared_ptr<const DaySource>> sources_;
     mutable std::array<std::optional<KeptYear>, 2> kept_;
     mutable std::size_t lessLately_ = 0;  // the slot to replace next
 };

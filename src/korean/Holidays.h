@@ -23,6 +23,11 @@ struct Holiday {
     // Named by its own date ("1월 1일"), so that it is said as "공휴일"
     // after that date rather than the date twice.
     bool NamedByItsDate = false;
+    // What the day is made from, the same for the same day in every run and
+    // whatever its name: a rule's or a data row's key, a line of the
+    // user's file, an event of a calendar file. Exported calendars build
+    // their events' UIDs from it. Empty for days written by hand.
+    std::string Origin = {};
 
     friend bool operator==(const Holiday&, const Holiday&) = default;
 };

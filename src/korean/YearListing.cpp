@@ -30,7 +30,7 @@ void AddLunarMonths(DayNumber first, DayNumber pastLast, std::vector<DayItem>& i
 std::vector<DayItem> DaysOfYear(const HolidayCalendar& calendar, std::int64_t year) {
     std::vector<DayItem> items;
     for (const Holiday& holiday : calendar.OfYear(year)) {
-        items.push_back({holiday.Day, holiday.Kind, holiday.Name});
+        items.push_back({holiday.Day, holiday.Kind, holiday.Name, holiday.Origin});
     }
     for (const SolarTermDay& term : SolarTermsOf(year)) {
         items.push_back({term.Day, DayKind::SolarTerm, SolarTermText(term)});
@@ -66,6 +66,8 @@ std::string_view AlmanacKindName(DayKind kind) {
             return "내 휴일";
         case DayKind::UserAnniversary:
             return "내 기념일";
+        case DayKind::UserEvent:
+            return "내 일정";
         case DayKind::StatutoryAnniversary:
             return "기념일";
         case DayKind::SolarTerm:

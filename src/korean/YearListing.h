@@ -21,6 +21,8 @@ struct DayItem {
     DayNumber Day;
     DayKind Kind;
     std::string Text;
+    std::string Origin =
+        {};  // as Holiday::Origin; for the terms, folk days and lunar months, theirs
 
     friend bool operator==(const DayItem&, const DayItem&) = default;
 };
@@ -43,7 +45,8 @@ std::string HolidaysText(const std::vector<DayItem>& days);
 //   절기     a solar term
 //   잡절     a folk day
 //   음력     the first day of a lunar month
-// and 내 기념일 and 기념일 for the user's and the statutory anniversaries.
+// and 내 기념일 and 기념일 for the user's and the statutory anniversaries,
+// 내 일정 for a timed event of the user's calendars.
 std::string_view AlmanacKindName(DayKind kind);
 
 // What "--almanac YEAR" prints of `days` (DaysOfYear): one line each,

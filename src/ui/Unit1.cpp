@@ -171,8 +171,22 @@ void TForm1::Act_AlmanacLineExecute(TObject*) {
     WriteAlmanacLine(Act_AlmanacLine->isChecked());
 }
 
-void TForm1::SetUserHolidays(std::vector<Holiday> days) {
-    holidays_ = HolidayCalendar(std::move(days));
+void TForm1::SetUserFileDays(std::vector<Holiday> once, std::shared_ptr<const DaySource> yearly) {
+    userOnce_ = std::move(once);
+    userYearly_ = std::move(yearly);
+    UseUserDays();
+}
+
+void TForm1::SetCalendarFileDays(std::shared_ptr<const DaySource> events) {
+    calendarFileDays_ = std::move(events);
+    UseUserDays();
+}
+
+void TForm1::UseUserDays() {
+    holidays_ = HolidayCalendar(userOnce_, {userYearly_, calendarFileDays_});
+    if (!shownWeek_) return;
+    koreanWeek_ = KoreanWeek(*shownWeek_, holidays_);
+    WriteDayDetails();
 }
 
 QString TForm1::ShowSelection(const WeekSelection& selection, bool withCaptions) {

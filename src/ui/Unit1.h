@@ -7,6 +7,7 @@
 
 #include <QEvent>
 #include <QTimer>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -49,9 +50,13 @@ class TForm1 : public TForm, public Ui::TForm1 {
     // number on or off, and remembers the choice.
     void Act_AlmanacLineExecute(TObject* Sender);
 
-    // The user's own days, shown as holidays beside the public ones from
-    // the next display on.
-    void SetUserHolidays(std::vector<Holiday> days);
+    // The days of the user's file: `once`, the one-off days, and `yearly`,
+    // the days kept every year (null when none). They show beside the
+    // public ones at once, in the shown week too.
+    void SetUserFileDays(std::vector<Holiday> once, std::shared_ptr<const DaySource> yearly);
+    // The events of the user's calendar files (null when none), shown as
+    // SetUserFileDays shows its days.
+    void SetCalendarFileDays(std::shared_ptr<const DaySource> events);
 
     // Sets the three counters to `selection` as the step handlers set
     // them, shows its week as Dispaly does and makes the selection's column
@@ -86,10 +91,16 @@ class TForm1 : public TForm, public Ui::TForm1 {
     // Reads the clock, writes the days' details again for the new today
     // and sets the timer to the day's end.
     void RefreshToday();
+    // Makes the holiday calendar of the public days and the user's, and
+    // shows the shown week's days again by it.
+    void UseUserDays();
 
     std::optional<WeekDays> shownWeek_;  // the days of row 1, once it is filled
     KoreanWeekDays koreanWeek_;          // their Korean days
     HolidayCalendar holidays_;
+    std::vector<Holiday> userOnce_;                      // the file's one-off days
+    std::shared_ptr<const DaySource> userYearly_;        // the file's yearly days
+    std::shared_ptr<const DaySource> calendarFileDays_;  // the calendar files' events
     CivilDate today_{};
     QTimer todayTimer_;
 };

@@ -636,7 +636,7 @@ class GridTest : public QObject {
         QFETCH(QString, steps);
         TStringGrid* grid = Grid();
         const QString name = QStringLiteral("우리 회사 창립 기념일");
-        Form1->SetUserHolidays({{DayNumberFromCivil(2026, 9, 22), name.toStdString()}});
+        Form1->SetUserFileDays({{DayNumberFromCivil(2026, 9, 22), name.toStdString()}}, nullptr);
         Form1->ShowSelection({2026, 9, 4, 1}, false);
         RunSteps("almanac " + steps);
         QCOMPARE(grid->CellNote(3, 1), name);
