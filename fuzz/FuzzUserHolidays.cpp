@@ -7,11 +7,17 @@
 //   standard), and the line number it names lies within the content;
 // - otherwise every line that is neither blank nor a comment gives either
 //   one error line "weekcal: FILE:LINE: reason\n", its own number and no
-//   control character, or the next day, in the file's order;
-// - a day's date is the one its line writes (read here digit by digit and
-//   counted by std::chrono), in years 100 to 9999, and its name is the
-//   rest of the line without the blanks around it: well-formed UTF-8 of 1
-//   to 100 characters, none of them a control character.
+//   control character, or the next day once or the next yearly day (a
+//   line that starts with "매년 " or "음력 "), in the file's order;
+// - a day once has the date its line writes (read here digit by digit and
+//   counted by std::chrono), in years 100 to 9999; a yearly day has the
+//   month, leap and day its line writes, and its days in the years asked
+//   for lie in those years, a lunar one on its month by the lunar calendar;
+// - a day's name is the rest of the line without the blanks around it, or
+//   without a last tab field exactly 휴일 or 기념일 after a non-empty name,
+//   which makes the day a day off or an anniversary (unmarked: a day once
+//   is a day off, a yearly one an anniversary): well-formed UTF-8 of 1 to
+//   100 characters, none of them a control character.
 //
 // Input layout: the whole input is the content.
 
@@ -26,10 +32,14 @@
 #include <string_view>
 #include <vector>
 
+#include "TextOracle.h"
+#include "korean/Lunar.h"
 #include "korean/UserHolidays.h"
 #include "runtime/DateTime.h"
 
 namespace {
+
+using namespace fuzz_text;
 
 constexpr std::string_view kFile = "/home/u/.config/weekcal/holidays.tsv";
 
@@ -37,99 +47,6 @@ constexpr std::string_view kFile = "/home/u/.config/weekcal/holidays.tsv";
     std::fprintf(stderr, "%s\n  content (%zu bytes): [%.*s]\n", what, content.size(),
                  static_cast<int>(content.size()), content.data());
     std::abort();
-}
-
-// Well-formed UTF-8 by Table 3-7 of the Unicode standard: the ranges each
-// byte of a sequence may take, by its first byte.
-bool WellFormedUtf8(std::string_view text) {
-    struct Range {
-        unsigned char Low, High;
-    };
-    std::size_t i = 0;
-    const auto in = [&](std::size_t k, Range range) {
-        if (i + k >= text.size()) return false;
-        const auto byte = static_cast<unsigned char>(text[i + k]);
-        return byte >= range.Low && byte <= range.High;
-    };
-    constexpr Range kTail{0x80, 0xbf};
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        std::size_t length = 0;
-        if (lead <= 0x7f) {
-            length = 1;
-        } else if (lead >= 0xc2 && lead <= 0xdf) {
-            length = in(1, kTail) ? 2 : 0;
-        } else if (lead == 0xe0) {
-            length = in(1, {0xa0, 0xbf}) && in(2, kTail) ? 3 : 0;
-        } else if ((lead >= 0xe1 && lead <= 0xec) || lead == 0xee || lead == 0xef) {
-            length = in(1, kTail) && in(2, kTail) ? 3 : 0;
-        } else if (lead == 0xed) {
-            length = in(1, {0x80, 0x9f}) && in(2, kTail) ? 3 : 0;
-        } else if (lead == 0xf0) {
-            length = in(1, {0x90, 0xbf}) && in(2, kTail) && in(3, kTail) ? 4 : 0;
-        } else if (lead >= 0xf1 && lead <= 0xf3) {
-            length = in(1, kTail) && in(2, kTail) && in(3, kTail) ? 4 : 0;
-        } else if (lead == 0xf4) {
-            length = in(1, {0x80, 0x8f}) && in(2, kTail) && in(3, kTail) ? 4 : 0;
-        }
-        if (length == 0) return false;
-        i += length;
-    }
-    return true;
-}
-
-// Calls `visit` with each code point of well-formed UTF-8.
-template <typename Visit>
-void ForEachCodePoint(std::string_view text, Visit visit) {
-    for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const std::size_t length = lead < 0x80 ? 1 : lead < 0xe0 ? 2 : lead < 0xf0 ? 3 : 4;
-        char32_t value = length == 1 ? lead : lead & (0x7fu >> length);
-        for (std::size_t k = 1; k < length; ++k) {
-            value = (value << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3fu);
-        }
-        visit(value);
-        i += length;
-    }
-}
-
-std::size_t CodePointCount(std::string_view text) {
-    std::size_t count = 0;
-    ForEachCodePoint(text, [&](char32_t) { ++count; });
-    return count;
-}
-
-bool HasControlCharacter(std::string_view text) {
-    bool found = false;
-    ForEachCodePoint(text,
-                     [&](char32_t c) { found = found || c < 0x20 || (c >= 0x7f && c <= 0x9f); });
-    return found;
-}
-
-// The lines of the content after any byte order mark, without their line
-// ends ("\n", or "\r\n").
-std::vector<std::string_view> LinesOf(std::string_view content) {
-    if (content.starts_with("\xef\xbb\xbf")) content.remove_prefix(3);
-    std::vector<std::string_view> lines;
-    while (!content.empty()) {
-        const std::size_t end = content.find('\n');
-        std::string_view line = content.substr(0, end);
-        if (line.ends_with('\r')) line.remove_suffix(1);
-        lines.push_back(line);
-        content = end == std::string_view::npos ? std::string_view{} : content.substr(end + 1);
-    }
-    return lines;
-}
-
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-
-bool Skipped(std::string_view line) {
-    for (const char c : line) {
-        if (!IsBlank(c)) return c == '#';
-    }
-    return true;
 }
 
 // The year, month and day that a date part "digits-digits-digits" writes.
@@ -152,12 +69,6 @@ std::optional<std::chrono::year_month_day> WrittenDate(std::string_view text) {
     return std::chrono::year_month_day{std::chrono::year{static_cast<int>(numbers[0])},
                                        std::chrono::month{static_cast<unsigned>(numbers[1])},
                                        std::chrono::day{static_cast<unsigned>(numbers[2])}};
-}
-
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-    return text;
 }
 
 void CheckRefusal(const weekcal::UserHolidays& read, std::string_view content,
@@ -198,6 +109,32 @@ std::size_t LineOfError(std::string_view error, std::string_view content) {
     return std::stoul(std::string(number));
 }
 
+// The name a line's text after its first tab gives, and the kind its mark
+// gives (none without a mark).
+struct Named {
+    std::string_view Name;
+    std::optional<weekcal::DayKind> Kind;
+};
+
+Named NameOf(std::string_view rest) {
+    const std::string_view trimmed = Trimmed(rest);
+    const std::size_t tab = trimmed.rfind('\t');
+    if (tab != std::string_view::npos) {
+        const std::string_view name = Trimmed(trimmed.substr(0, tab));
+        const std::string_view mark = Trimmed(trimmed.substr(tab + 1));
+        if (!name.empty() && mark == "휴일") return {name, weekcal::DayKind::UserDayOff};
+        if (!name.empty() && mark == "기념일") return {name, weekcal::DayKind::UserAnniversary};
+    }
+    return {trimmed, std::nullopt};
+}
+
+void CheckName(const std::string& name, std::string_view content) {
+    if (name.empty() || !WellFormedUtf8(name) || HasControlCharacter(name) ||
+        CodePointCount(name) > 100) {
+        Fail("a name that is empty, not UTF-8, too long or with a control character", content);
+    }
+}
+
 void CheckDay(const weekcal::Holiday& day, std::string_view line, std::string_view content) {
     const std::size_t tab = line.find('\t');
     if (tab == std::string_view::npos) Fail("a day from a line without a tab", content);
@@ -209,10 +146,89 @@ void CheckDay(const weekcal::Holiday& day, std::string_view line, std::string_vi
         Fail("another day than written", content);
     const weekcal::CivilDate civil = weekcal::CivilFromDayNumber(day.Day);
     if (civil.Year < 100 || civil.Year > 9999) Fail("a day outside years 100 to 9999", content);
-    if (day.Name != Trimmed(line.substr(tab + 1))) Fail("another name than written", content);
-    if (day.Name.empty() || !WellFormedUtf8(day.Name) || HasControlCharacter(day.Name) ||
-        CodePointCount(day.Name) > 100) {
-        Fail("a name that is empty, not UTF-8, too long or with a control character", content);
+    const Named named = NameOf(line.substr(tab + 1));
+    if (day.Name != named.Name) Fail("another name than written", content);
+    if (day.Kind != named.Kind.value_or(weekcal::DayKind::UserDayOff))
+        Fail("another kind", content);
+    CheckName(day.Name, content);
+}
+
+// The numbers a yearly date "[digits-][윤]digits-digits" writes, as the
+// reader must have kept them.
+bool WritesTheDate(std::string_view text, const weekcal::UserDate& date) {
+    constexpr std::string_view kLeap = "윤";
+    std::int64_t numbers[3] = {};
+    std::size_t count = 0;
+    bool leap = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] >= '0' && text[i] <= '9') {
+            numbers[count] = std::min<std::int64_t>(numbers[count] * 10 + (text[i] - '0'), 1 << 30);
+        } else if (text[i] == '-' && count < 2) {
+            ++count;
+        } else if (text.substr(i).starts_with(kLeap)) {
+            leap = true;
+            i += kLeap.size() - 1;
+        } else {
+            return false;
+        }
+    }
+    const bool withYear = count == 2;
+    const std::int64_t* monthDay = withYear ? numbers + 1 : numbers;
+    return date.Year.has_value() == withYear && (!withYear || *date.Year == numbers[0]) &&
+           date.Leap == leap && std::int64_t{date.Month} == monthDay[0] &&
+           std::int64_t{date.Day} == monthDay[1];
+}
+
+void CheckYearlyDay(const weekcal::UserYearlyDay& yearly, std::string_view line,
+                    std::string_view content) {
+    const bool lunar = line.starts_with("음력 ");
+    const weekcal::UserDateRepeat repeat =
+        lunar ? weekcal::UserDateRepeat::LunarYearly : weekcal::UserDateRepeat::SolarYearly;
+    if (yearly.Date.Repeat != repeat) Fail("a yearly day of another calendar", content);
+    const std::size_t tab = line.find('\t');
+    const std::size_t space = line.find(' ');
+    std::string_view date = line.substr(space, tab - space);
+    while (date.starts_with(' ')) date.remove_prefix(1);
+    if (!WritesTheDate(date, yearly.Date)) Fail("another yearly date than written", content);
+    if (yearly.Date.Month < 1 || yearly.Date.Month > 12 || yearly.Date.Day < 1 ||
+        yearly.Date.Day > (lunar ? 30u : 31u) || (!lunar && yearly.Date.Leap)) {
+        Fail("a yearly date that never comes", content);
+    }
+    const Named named = NameOf(line.substr(tab + 1));
+    if (yearly.Name != named.Name) Fail("another name than written", content);
+    if (yearly.Kind != named.Kind.value_or(weekcal::DayKind::UserAnniversary)) {
+        Fail("another kind", content);
+    }
+    CheckName(yearly.Name, content);
+}
+
+// The yearly days of the years around the first ones written and at the
+// ends of the calendars lie in the years asked for; a lunar one on its
+// month by the lunar calendar.
+void CheckYearlyExpansion(const weekcal::UserYearlyDays& yearly, std::string_view content) {
+    std::vector<std::int64_t> years{99, 100, 1390, 1391, 2026, 2200, 2201, 9999, 10000};
+    for (const weekcal::UserYearlyDay& day : yearly.Days()) {
+        if (day.Date.Year) years.insert(years.end(), {*day.Date.Year - 1, *day.Date.Year});
+    }
+    for (const std::int64_t year : years) {
+        std::vector<weekcal::Holiday> days;
+        yearly.AddDaysOfYear(year, days);
+        for (const weekcal::Holiday& day : days) {
+            if (weekcal::CivilFromDayNumber(day.Day).Year != year) {
+                Fail("a yearly day in another year", content);
+            }
+        }
+    }
+    for (const weekcal::UserYearlyDay& day : yearly.Days()) {
+        if (day.Date.Repeat != weekcal::UserDateRepeat::LunarYearly) continue;
+        for (const std::int64_t year : {std::int64_t{2026}, std::int64_t{2200}}) {
+            for (const weekcal::DayNumber solar : weekcal::UserYearlyDaysIn(day.Date, year)) {
+                const std::optional<weekcal::LunarDate> lunar = weekcal::LunarFromDayNumber(solar);
+                if (!lunar || lunar->Month != day.Date.Month) {
+                    Fail("a lunar day off its month", content);
+                }
+            }
+        }
     }
 }
 
@@ -230,6 +246,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     std::size_t nextError = 0;
     std::size_t nextDay = 0;
+    std::size_t nextYearly = 0;
+    if (!read.Yearly) Fail("no yearly days", content);
+    const std::vector<weekcal::UserYearlyDay>& yearly = read.Yearly->Days();
     for (std::size_t number = 1; number <= lines.size(); ++number) {
         const std::string_view line = lines[number - 1];
         if (Skipped(line)) continue;
@@ -238,9 +257,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             ++nextError;
             continue;
         }
+        if (line.starts_with("매년 ") || line.starts_with("음력 ")) {
+            if (nextYearly == yearly.size())
+                Fail("a line that gives neither day nor error", content);
+            CheckYearlyDay(yearly[nextYearly++], line, content);
+            continue;
+        }
         if (nextDay == read.Days.size()) Fail("a line that gives neither day nor error", content);
         CheckDay(read.Days[nextDay++], line, content);
     }
+    if (nextYearly != yearly.size()) Fail("a yearly day of no line", content);
+    CheckYearlyExpansion(*read.Yearly, content);
     if (nextError != read.Errors.size()) Fail("an error of no line, or out of order", content);
     if (nextDay != read.Days.size()) Fail("a day of no line", content);
     return 0;

@@ -5,7 +5,8 @@ fuzz/corpus/fuzz_date_reader/<row>: the texts, settings and clock years of
 tests/runtime/DateReaderTest.cpp. fuzz/corpus/fuzz_week_row/<row>: the
 selections of tests/calendar/WeekRowTest.cpp. fuzz/corpus/fuzz_command_line/
 <row>: the argument lists of tests/cli/CommandLineTest.cpp. fuzz/corpus/
-fuzz_user_holidays/<row>: the file contents of tests/korean/UserHolidaysTest.cpp.
+fuzz_user_holidays/<row>: the file contents of tests/korean/UserHolidaysTest.cpp
+and, as Line<row>, of the yearly lines of tests/korean/UserDaysTest.cpp.
 Each file is laid out as the
 target's FuzzedDataProvider reads it (see the comment at the top of each
 target). Run it again after adding rows to those tables.
@@ -134,15 +135,26 @@ def command_line_seeds() -> dict:
     return seeds
 
 
-def user_holidays_seeds() -> dict:
-    source = (ROOT / "tests/korean/UserHolidaysTest.cpp").read_text(encoding="utf-8")
-    table = source[source.index("const ContentRow kContentRows[] = {"):]
+def table_contents(path: str, table_start: str, prefix: str) -> dict:
+    """The contents of a table's rows that start with their name and their
+    content, one or more adjacent string literals:
+    {"Name", "2026-06-03\t..." "..."sv, ...; each named `prefix` + Name."""
+    source = (ROOT / path).read_text(encoding="utf-8")
+    table = source[source.index(table_start):]
     table = table[:table.index("\n};")]
     seeds = {}
-    # Rows that start with their name and their content, one or more
-    # adjacent string literals: {"Name", "2026-06-03\t..." "..."sv, ...
     for name, literals in re.findall(rf'\{{"(\w+)",\s*((?:{STRING}\s*)+)', table):
-        seeds[name] = b"".join(c_string(value[1:-1]) for value in re.findall(STRING, literals))
+        seeds[prefix + name] = b"".join(
+            c_string(value[1:-1]) for value in re.findall(STRING, literals))
+    return seeds
+
+
+def user_holidays_seeds() -> dict:
+    seeds = table_contents("tests/korean/UserHolidaysTest.cpp",
+                           "const ContentRow kContentRows[] = {", "")
+    # The yearly and lunar lines, and the marks: tests/korean/UserDaysTest.cpp.
+    seeds.update(table_contents("tests/korean/UserDaysTest.cpp",
+                                "const LineRow kLineRows[] = {", "Line"))
     # The rows whose content the test builds: names of 100 and 101 characters.
     hundred = "가".encode("utf-8") * 100
     seeds["HundredCharacters"] = b"2026-12-24\t" + hundred + b"\n"

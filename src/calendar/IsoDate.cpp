@@ -112,7 +112,7 @@ IsoDateReading ReadIsoDate(std::string_view text) {
             return Invalid(quoted, "there is no day 0");
         case DateFault::PastMonthEnd: {
             const auto monthNumber = static_cast<unsigned>(*month);
-            return Invalid(quoted, std::string(kMonthNames[monthNumber - 1]) + " " +
+            return Invalid(quoted, std::string(EnglishMonthName(monthNumber)) + " " +
                                        std::to_string(*year) + " has " +
                                        std::to_string(DaysInMonth(*year, monthNumber)) + " days");
         }
@@ -120,6 +120,10 @@ IsoDateReading ReadIsoDate(std::string_view text) {
             break;
     }
     return {CivilDate{*year, static_cast<unsigned>(*month), static_cast<unsigned>(*day)}, {}};
+}
+
+std::string_view EnglishMonthName(unsigned month) {
+    return kMonthNames[month - 1];
 }
 
 std::string IsoDateText(const CivilDate& date) {

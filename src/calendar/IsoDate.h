@@ -41,6 +41,10 @@ DateFault SolarDateFault(std::int64_t year, std::int64_t month, std::int64_t day
 // years kFirstShownYear to kLastShownYear.
 IsoDateReading ReadIsoDate(std::string_view text);
 
+// "January" for month 1 to "December" for 12, as the error phrases name
+// months.
+std::string_view EnglishMonthName(unsigned month);
+
 // "0099-12-31", "-0005-03-01", "10000-01-01": the year in at least four
 // digits after any sign, the month and the day in two.
 std::string IsoDateText(const CivilDate& date);

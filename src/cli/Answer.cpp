@@ -17,12 +17,13 @@ namespace weekcal {
 
 namespace {
 
-// The user's own days from their file (UserHolidaysPath), with the file's
+// The holiday calendar with the user's own days from their file
+// (UserHolidaysPath), the days once and the yearly ones, with the file's
 // error lines written to `err`.
-std::vector<Holiday> ReportedUserDays(std::FILE* err) {
+HolidayCalendar WithReportedUserDays(std::FILE* err) {
     UserHolidays userDays = LoadUserHolidays(UserHolidaysPath());
     for (const std::string& error : userDays.Errors) std::fputs(error.c_str(), err);
-    return std::move(userDays.Days);
+    return HolidayCalendar(std::move(userDays.Days), {std::move(userDays.Yearly)});
 }
 
 // The text an action without a window prints; for Action::Holidays and
@@ -35,11 +36,9 @@ std::string AnswerText(const CommandLine& commandLine, std::FILE* err) {
         case CommandLine::Action::Version:
             return VersionText();
         case CommandLine::Action::Holidays:
-            return HolidaysText(
-                DaysOfYear(HolidayCalendar(ReportedUserDays(err)), commandLine.Year));
+            return HolidaysText(DaysOfYear(WithReportedUserDays(err), commandLine.Year));
         case CommandLine::Action::Almanac:
-            return AlmanacText(
-                DaysOfYear(HolidayCalendar(ReportedUserDays(err)), commandLine.Year));
+            return AlmanacText(DaysOfYear(WithReportedUserDays(err), commandLine.Year));
         case CommandLine::Action::Open:
         case CommandLine::Action::Fail:
             break;

@@ -37,7 +37,17 @@ std::vector<std::string> HolidayCalendar::NamesOf(DayNumber day) const {
         const std::vector<Holiday> ofYear = PublicHolidays(CivilFromDayNumber(day).Year);
         for (const Holiday& holiday : ItemsOnDay(ofYear, day)) names.push_back(holiday.Name);
     }
-    for (const Holiday& holiday : ItemsOnDay(userDays_, day)) names.push_back(holiday.Name);
+    for (const Holiday& holiday : ItemsOnDay(userDays_, day)) {
+        if (IsDayOff(holiday.Kind)) names.push_back(holiday.Name);
+    }
+    std::vector<Holiday> fromSources;
+    for (const std::shared_ptr<const DaySource>& source : sources_) {
+        if (source) source->AddDaysOfYear(CivilFromDayNumber(day).Year, fromSources);
+    }
+    SortByDay(fromSources);
+    for (const Holiday& holiday : ItemsOnDay(fromSources, day)) {
+        if (IsDayOff(holiday.Kind)) names.push_back(holiday.Name);
+    }
     return names;
 }
 

@@ -16,9 +16,9 @@
 
 namespace weekcal {
 
-// The public holidays plus the user's own days, and the statutory
-// anniversaries. The user's days only show as holidays: they move no
-// substitute day and no election. Each lookup computes the year it needs
+// The public holidays plus the user's own days (days off, anniversaries,
+// events), and the statutory anniversaries. The user's days off only show
+// as holidays: they move no substitute day and no election. Each lookup computes the year it needs
 // (microseconds).
 class HolidayCalendar {
   public:
@@ -27,7 +27,8 @@ class HolidayCalendar {
     explicit HolidayCalendar(std::vector<Holiday> userDays = {},
                              std::vector<std::shared_ptr<const DaySource>> sources = {});
 
-    // The names of `day`'s days off, public ones first; empty when none.
+    // The names of `day`'s days off (IsDayOff), public ones first, then the
+    // user's days off and the sources' days off; empty when none.
     // The window and the listings go through OfYear; the tests use this as
     // a second way to the same days off.
     std::vector<std::string> NamesOf(DayNumber day) const;

@@ -25,6 +25,15 @@ std::string SpokenName(const Holiday& holiday) {
     return holiday.NamedByItsDate ? std::string("공휴일") : holiday.Name;
 }
 
+// Whether a week's spoken result names a day's item of `kind`: the days off
+// and the user's anniversaries (a calendar file's all-day events among
+// them), in the order of kinds; not the timed events, nor the statutory
+// anniversaries, terms and folk days, which stay in the cells'
+// descriptions.
+constexpr bool IsToldWithTheWeek(DayKind kind) {
+    return IsDayOff(kind) || kind == DayKind::UserAnniversary;
+}
+
 // What a solar year holds for the days of a week, computed once a year;
 // its holidays kept by the calendar.
 struct YearDays {
@@ -88,9 +97,11 @@ std::string KoreanDayToolTip(DayNumber day, const KoreanDay& korean) {
 }
 
 std::string AlmanacLine(const KoreanDay& korean) {
-    if (!korean.Holidays.empty()) {
-        const Holiday& first = korean.Holidays.front();
-        return first.Kind == DayKind::Substitute ? std::string("대체공휴일") : first.Name;
+    // The line tells whole days: a timed event is left to the descriptions.
+    const auto first = std::find_if(korean.Holidays.begin(), korean.Holidays.end(),
+                                    [](const Holiday& h) { return h.Kind != DayKind::UserEvent; });
+    if (first != korean.Holidays.end()) {
+        return first->Kind == DayKind::Substitute ? std::string("대체공휴일") : first->Name;
     }
     if (korean.Term) return std::string(SolarTermName(korean.Term->Term));
     if (!korean.FolkDays.empty()) return korean.FolkDays.front();
@@ -105,7 +116,8 @@ std::string WeekHolidaysText(const WeekDays& days, const KoreanWeekDays& korean)
     std::string text;
     std::optional<unsigned> month;
     for (std::size_t k = 0; k < days.size(); ++k) {
-        if (!HasDayOff(korean[k])) continue;
+        const auto told = [](const Holiday& holiday) { return IsToldWithTheWeek(holiday.Kind); };
+        if (std::none_of(korean[k].Holidays.begin(), korean[k].Holidays.end(), told)) continue;
         const CivilDate date = CivilFromDayNumber(days[k]);
         std::string part;
         if (month != date.Month) part = std::to_string(date.Month) + "월 ";
@@ -113,7 +125,7 @@ std::string WeekHolidaysText(const WeekDays& days, const KoreanWeekDays& korean)
         part += std::to_string(date.Day) + "일 ";
         std::string names;
         for (const Holiday& holiday : korean[k].Holidays) {
-            if (IsDayOff(holiday.Kind)) Append(names, ", ", SpokenName(holiday));
+            if (told(holiday)) Append(names, ", ", SpokenName(holiday));
         }
         Append(text, ", ", part + names);
     }

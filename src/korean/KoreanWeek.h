@@ -57,19 +57,21 @@ std::string KoreanDayDescription(DayNumber day, DayNumber today, const KoreanDay
 std::string KoreanDayToolTip(DayNumber day, const KoreanDay& korean);
 
 // The short line a Korean wall calendar prints under a day's number: the
-// first that the day has of its first holiday or anniversary, in the order
-// of kinds (a substitute day (DayKind::Substitute) "대체공휴일(추석)" reads
-// "대체공휴일"; 식목일 comes before 청명), its solar term's
-// name, its first folk day, and its lunar date as "8.15" ("윤6.1" in a leap
-// month); empty when it has none of these.
+// first that the day has of its first holiday or anniversary (a timed
+// event, DayKind::UserEvent, is left out), in the order of kinds (a substitute day
+// (DayKind::Substitute) "대체공휴일(추석)" reads "대체공휴일"; 식목일 comes before 청명), its solar
+// term's name, its first folk day, and its lunar date as "8.15" ("윤6.1" in a leap month); empty
+// when it has none of these.
 std::string AlmanacLine(const KoreanDay& korean);
 
-// The week's days off, as they follow the week in a spoken result: each
-// day off with its month (left out where it is the previous holiday's
-// month) and its names, e.g. "9월 24일 추석 전날, 25일 추석, 26일 추석 다음 날",
-// "5월 5일 어린이날, 부처님 오신 날"; a holiday named by its own date is
-// said as "1월 1일 공휴일". Anniversaries are left out. Empty for a week
-// without days off.
+// The week's days off and the user's anniversaries, as they follow the
+// week in a spoken result: each such day with its month (left out where it
+// is the previous such day's month) and its names, the days off first,
+// e.g. "9월 24일 추석 전날, 25일 추석, 26일 추석 다음 날", "5월 5일 어린이날,
+// 부처님 오신 날", "9월 22일 어머니 생신"; a holiday named by its own date is
+// said as "1월 1일 공휴일". The user's timed events and the statutory
+// anniversaries, terms and folk days are left out. Empty for a week
+// without any of these.
 std::string WeekHolidaysText(const WeekDays& days, const KoreanWeekDays& korean);
 
 }  // namespace weekcal

@@ -8,13 +8,23 @@ namespace weekcal {
 
 namespace {
 
+// Whether the tables end within lunar month `month` (the leap month when
+// `leap`) of `year`, or on its last day: what follows it is not known, nor
+// whether it is whole.
+bool EndsTheTables(std::int64_t year, unsigned month, bool leap) {
+    const unsigned length = LunarMonthLength(year, month, leap);
+    if (length == 0) return false;
+    return DayNumberFromLunar({year, month, leap, length}) == kLastLunarDay;
+}
+
 // The day `day` of a month that exists, by `skip` when the month is short.
 std::optional<DayNumber> DayOfMonth(std::int64_t year, unsigned month, bool leap, unsigned day,
                                     LunarSkip skip) {
     const unsigned length = LunarMonthLength(year, month, leap);
     if (length == 0) return std::nullopt;
     if (day <= length) return DayNumberFromLunar({year, month, leap, day});
-    if (skip == LunarSkip::Omit) return std::nullopt;
+    // The tables' last month may be longer than they show.
+    if (skip == LunarSkip::Omit || EndsTheTables(year, month, leap)) return std::nullopt;
     const std::optional<DayNumber> last = DayNumberFromLunar({year, month, leap, length});
     if (!last || skip == LunarSkip::Backward) return last;
     // The next month's first day; beyond the tables there is none.
@@ -31,6 +41,9 @@ std::optional<DayNumber> LunarYearlyDay(std::int64_t lunarYear, const LunarYearl
     if (!date.Leap || LunarMonthLength(lunarYear, date.Month, true) != 0) {
         return DayOfMonth(lunarYear, date.Month, date.Leap, date.Day, skip);
     }
+    // Where the tables end in the ordinary month, its leap month may follow
+    // beyond them.
+    if (EndsTheTables(lunarYear, date.Month, false)) return std::nullopt;
     switch (skip) {
         case LunarSkip::Omit:
             return std::nullopt;

@@ -8,8 +8,9 @@
 #include <cstdio>
 #include <cstring>
 #include <optional>
+#include <utility>
 
-#include "calendar/IsoDate.h"
+#include "korean/UserDate.h"
 #include "runtime/ConfigFolder.h"
 #include "runtime/FileText.h"
 #include "runtime/Text.h"
@@ -64,19 +65,52 @@ std::string NameError(std::string_view name) {
     return {};
 }
 
+// A line's name and the kind its mark gives: the last tab field, exactly
+// 휴일 or 기념일, after a non-empty name. Without a mark, all of `text`
+// (trimmed) is the name.
+struct MarkedName {
+    std::string_view Name;
+    std::optional<DayKind> Kind;
+};
+
+MarkedName ReadMarkedName(std::string_view text) {
+    const std::string_view trimmed = Trimmed(text, kBlanks);
+    const std::size_t tab = trimmed.rfind('\t');
+    if (tab == std::string_view::npos) return {trimmed, std::nullopt};
+    const std::string_view name = Trimmed(trimmed.substr(0, tab), kBlanks);
+    const std::string_view mark = Trimmed(trimmed.substr(tab + 1), kBlanks);
+    if (!name.empty() && mark == "휴일") return {name, DayKind::UserDayOff};
+    if (!name.empty() && mark == "기념일") return {name, DayKind::UserAnniversary};
+    return {trimmed, std::nullopt};
+}
+
+// The days a file's lines make, as they are read.
+struct ReadDays {
+    std::vector<Holiday> Once;
+    std::vector<UserYearlyDay> Yearly;
+};
+
 // Reads one line (without its line end) into `days`; returns why it is
 // bad, or empty when it is a day, blank or a comment.
-std::string ReadLine(std::string_view line, std::vector<Holiday>& days) {
+std::string ReadLine(std::string_view line, ReadDays& days) {
     const std::size_t first = line.find_first_not_of(kBlanks);
     if (first == std::string_view::npos || line[first] == '#') return {};
     const std::size_t tab = line.find('\t');
     if (tab == std::string_view::npos) return "expected YYYY-MM-DD, a tab and a name";
-    const IsoDateReading date = ReadIsoDate(line.substr(0, tab));
+    const UserDateReading date = ReadUserDate(line.substr(0, tab));
     if (!date.Date) return date.Error;
-    const std::string_view name = Trimmed(line.substr(tab + 1), kBlanks);
-    if (std::string error = NameError(name); !error.empty()) return error;
-    days.push_back({DayNumberFromCivil(date.Date->Year, date.Date->Month, date.Date->Day),
-                    std::string(name), DayKind::UserDayOff});
+    const MarkedName marked = ReadMarkedName(line.substr(tab + 1));
+    if (std::string error = NameError(marked.Name); !error.empty()) return error;
+    std::string name(marked.Name);
+    std::string origin = UserDayOrigin(*date.Date, name);
+    if (date.Date->Repeat == UserDateRepeat::Once) {
+        days.Once.push_back({DayNumberFromCivil(*date.Date->Year, date.Date->Month, date.Date->Day),
+                             std::move(name), marked.Kind.value_or(DayKind::UserDayOff), false,
+                             std::move(origin)});
+    } else {
+        days.Yearly.push_back({*date.Date, std::move(name),
+                               marked.Kind.value_or(DayKind::UserAnniversary), std::move(origin)});
+    }
     return {};
 }
 
@@ -102,6 +136,7 @@ UserHolidays ReadUserHolidays(std::string_view content, std::string_view fileNam
                                      std::to_string(LineOf(content, bad)));
     }
     UserHolidays result;
+    ReadDays days;
     const std::string name = Escaped(fileName);
     std::string_view rest = content;
     if (rest.starts_with(kByteOrderMark)) rest.remove_prefix(kByteOrderMark.size());
@@ -110,11 +145,13 @@ UserHolidays ReadUserHolidays(std::string_view content, std::string_view fileNam
         std::string_view line = rest.substr(0, end);
         rest.remove_prefix(std::min(end + 1, rest.size()));
         if (line.ends_with('\r')) line.remove_suffix(1);
-        if (const std::string error = ReadLine(line, result.Days); !error.empty()) {
+        if (const std::string error = ReadLine(line, days); !error.empty()) {
             result.Errors.push_back("weekcal: " + name + ":" + std::to_string(number) + ": " +
                                     error + "\n");
         }
     }
+    result.Days = std::move(days.Once);
+    result.Yearly = std::make_shared<const UserYearlyDays>(std::move(days.Yearly));
     return result;
 }
 

@@ -38,7 +38,7 @@ int main(int argc, char* argv[]) {
     // standard error, and the window opens all the same.
     weekcal::UserHolidays userDays = weekcal::LoadUserHolidays(weekcal::UserHolidaysPath());
     for (const std::string& error : userDays.Errors) std::fputs(error.c_str(), stderr);
-    weekcal::Form1->SetUserFileDays(std::move(userDays.Days), nullptr);
+    weekcal::Form1->SetUserFileDays(std::move(userDays.Days), std::move(userDays.Yearly));
     // "--date" or "--today": the window opens on that week. A today that
     // cannot be shown ends the program with the form as it was.
     const weekcal::IsoDateReading start =

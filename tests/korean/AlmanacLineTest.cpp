@@ -32,6 +32,14 @@ Holiday UsersDay(const char* name) {
     return {0, name, DayKind::UserDayOff};
 }
 
+Holiday UsersAnniversary(const char* name) {
+    return {0, name, DayKind::UserAnniversary};
+}
+
+Holiday UsersEvent(const char* name) {
+    return {0, name, DayKind::UserEvent};
+}
+
 LunarDate Lunar(unsigned month, unsigned day, bool leap = false) {
     return {2026, month, leap, day};
 }
@@ -72,6 +80,20 @@ const FixtureCase kFixtureCases[] = {
     {"UsersDayAfterThePublicHoliday",
      {{Public("기독탄신일"), UsersDay("회사 휴무")}, Lunar(11, 17), DayInk::Red, std::nullopt, {}},
      "기독탄신일"},
+    {"UsersAnniversary",
+     {{UsersAnniversary("어머니 생신")}, Lunar(8, 13), DayInk::Plain, Term(17), {}},
+     "어머니 생신"},
+    // The line tells whole days: a timed event is left to the descriptions.
+    {"TimedEventBeforeAnAnniversary",
+     {{UsersEvent("09:30 회의"), UsersAnniversary("어머니 생신")},
+      Lunar(8, 13),
+      DayInk::Plain,
+      std::nullopt,
+      {}},
+     "어머니 생신"},
+    {"TimedEventAlone",
+     {{UsersEvent("09:30 회의")}, Lunar(8, 13), DayInk::Plain, Term(17), {}},
+     "추분"},
     {"SolarTerm", {{}, Lunar(12, 17), DayInk::Plain, Term(2), {}}, "입춘"},
     {"SolarTermBeforeFolkDay", {{}, Lunar(6, 1), DayInk::Plain, Term(14), {"말복"}}, "입추"},
     {"FolkDay", {{}, Lunar(5, 5), DayInk::Plain, std::nullopt, {"단오"}}, "단오"},

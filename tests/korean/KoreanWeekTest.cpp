@@ -90,6 +90,19 @@ const WeekRowCase kWeekRows[] = {
      {{OracleDayNumber(2026, 9, 30), "창립기념일"}, {OracleDayNumber(2026, 10, 1), "휴무"}},
      "9월 30일 창립기념일, 10월 1일 휴무, 3일 개천절"},
     {"BeforeTheFirstHolidayYear", 1948, 8, 15, {}, ""},
+    // The user's anniversaries are named after a day's days off; a timed
+    // event, and a day with only one, are not.
+    {"UsersAnniversaries",
+     2026,
+     9,
+     20,
+     {{OracleDayNumber(2026, 9, 22), "결혼기념일", DayKind::UserAnniversary},
+      {OracleDayNumber(2026, 9, 23), "09:30 회의", DayKind::UserEvent},
+      {OracleDayNumber(2026, 9, 25), "어머니 생신", DayKind::UserAnniversary},
+      {OracleDayNumber(2026, 9, 25), "10:00 성묘", DayKind::UserEvent}},
+     "9월 22일 결혼기념일, 24일 추석 전날, 25일 추석, 어머니 생신, 26일 추석 다음 날"},
+    // 국군의 날 (10월 1일) is a statutory anniversary, and stays unsaid.
+    {"StatutoryAnniversaryUnsaid", 2025, 9, 28, {}, "10월 3일 개천절"},
     // Only a public holiday named by its date is said as "공휴일".
     {"UsersDayNamedByADate",
      2026,

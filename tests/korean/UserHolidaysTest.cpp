@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
@@ -28,11 +29,20 @@ struct ExpectedDay {
     std::string Name;
 };
 
-// The days expected, with their day numbers counted by std::chrono.
+// "2026-06-03\t지방선거": a day's date written in full, a tab and its name.
+std::string OriginOf(const ExpectedDay& day) {
+    char date[16];
+    std::snprintf(date, sizeof date, "%04d-%02u-%02u", day.Year, day.Month, day.Day);
+    return std::string(date) + "\t" + day.Name;
+}
+
+// The days expected, with their day numbers counted by std::chrono: the
+// user's days off, each made from its line.
 std::vector<Holiday> Days(const std::vector<ExpectedDay>& days) {
     std::vector<Holiday> holidays;
     for (const ExpectedDay& day : days) {
-        holidays.push_back({OracleDayNumber(day.Year, day.Month, day.Day), day.Name});
+        holidays.push_back({OracleDayNumber(day.Year, day.Month, day.Day), day.Name,
+                            DayKind::UserDayOff, false, OriginOf(day)});
     }
     return holidays;
 }

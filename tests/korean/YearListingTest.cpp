@@ -17,6 +17,7 @@
 
 #include "RowName.h"
 #include "calendar/IsoDate.h"
+#include "korean/UserHolidays.h"
 
 namespace weekcal {
 namespace {
@@ -167,6 +168,26 @@ TEST(AlmanacTextTest, PutsTheUsersDaysAfterThePublicHolidays) {
                            "2026-02-17\t내 휴일\t가족 모임\n2026-02-17\t음력\t음력 1월 1일\n"),
               std::string::npos);
     EXPECT_EQ(almanac.find("다음 해"), std::string::npos);
+}
+
+// The user's anniversaries, once or yearly, are in the almanac as 내 기념일
+// and left out of the days off; a yearly line marked 휴일 is a day off in
+// both.
+TEST(AlmanacTextTest, ListsTheUsersAnniversariesButNotAsDaysOff) {
+    const UserHolidays read = ReadUserHolidays(
+        "음력 1950-08-13\t어머니 생신\n매년 06-10\t창립기념일\t휴일\n"
+        "2026-06-11\t워크숍\t기념일\n",
+        "holidays.tsv");
+    ASSERT_TRUE(read.Errors.empty());
+    const std::vector<DayItem> days = DaysOfYear(HolidayCalendar(read.Days, {read.Yearly}), 2026);
+    const std::string almanac = AlmanacText(days);
+    EXPECT_NE(almanac.find("2026-06-10\t내 휴일\t창립기념일\n"), std::string::npos);
+    EXPECT_NE(almanac.find("2026-06-11\t내 기념일\t워크숍\n"), std::string::npos);
+    EXPECT_NE(almanac.find("2026-09-23\t내 기념일\t어머니 생신\n"), std::string::npos);
+    const std::string holidays = HolidaysText(days);
+    EXPECT_NE(holidays.find("2026-06-10\t창립기념일\n"), std::string::npos);
+    EXPECT_EQ(holidays.find("워크숍"), std::string::npos);
+    EXPECT_EQ(holidays.find("어머니 생신"), std::string::npos);
 }
 
 struct AlmanacYearRow {

@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "HangGuard.h"
+#include "korean/UserHolidays.h"
 #include "ui/Unit1.h"
 #include "widgets/CellDelegate.h"
 #include "widgets/Settings.h"
@@ -159,6 +160,15 @@ void RunSteps(const QString& steps) {
             Form1->Act_HolidayColours->trigger();
         } else if (step == "almanac") {
             Form1->Act_AlmanacLine->trigger();
+        } else if (step == "anniversary" || step == "dayOff") {
+            // A yearly lunar day of the user's on Tuesday 22 September 2026
+            // (음력 8월 12일), an anniversary or marked a day off.
+            const UserHolidays read =
+                ReadUserHolidays(step == "anniversary" ? "음력 08-12\t어머니 생신\n"
+                                                       : "음력 08-12\t어머니 생신\t휴일\n",
+                                 "holidays.tsv");
+            QVERIFY(read.Errors.empty());
+            Form1->SetUserFileDays(read.Days, read.Yearly);
         } else {
             QFAIL(qPrintable("unknown step " + step));
         }
@@ -444,6 +454,14 @@ class GridTest : public QObject {
                                     << "RHHHHHR";
         QTest::newRow("OnDarkSelected") << true << "dark click4 shiftClick6 button"
                                         << "RTTHHHR";
+        // A weekday with only an anniversary keeps its plain ink; marked a
+        // day off, it is red.
+        QTest::newRow("OnAnniversary") << true << "anniversary"
+                                       << "RTTTRRR";
+        QTest::newRow("OnDarkAnniversary") << true << "dark anniversary"
+                                           << "RTTTRRR";
+        QTest::newRow("OnDayOff") << true << "dayOff"
+                                  << "RTRTRRR";
     }
     void holidayColours() {
         QFETCH(bool, shown);
@@ -483,6 +501,10 @@ class GridTest : public QObject {
             }
         };
         for (int col = 1; col <= 7; ++col) check(col, 1, inks[col - 1]);
+        // The line under the number is red just where the day is off.
+        for (int col = 2; col <= 4; ++col) {
+            QCOMPARE(grid->CellNoteInk(col, 1).isValid(), inks[col - 1] == QLatin1Char('R'));
+        }
         check(1, 0, shown ? QLatin1Char('R') : QLatin1Char('T'));
         check(4, 0, QLatin1Char('T'));
         check(7, 0, shown ? QLatin1Char('B') : QLatin1Char('T'));

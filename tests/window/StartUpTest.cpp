@@ -360,22 +360,28 @@ class StartUpTest : public QObject {
     // "--holidays YEAR" is answered without a display, with the user's own
     // days from holidays.tsv in XDG_CONFIG_HOME among the public holidays;
     // a bad line of the file gets one line on standard error, and the rest
-    // of the file still counts.
+    // of the file still counts. A yearly day marked 휴일 is a day off; an
+    // anniversary is not listed.
     void holidaysNeedNoDisplayAndReadTheUsersFile() {
         QTemporaryDir config;
         QVERIFY(QDir(config.path()).mkpath("weekcal"));
         const QString path = config.path() + "/weekcal/holidays.tsv";
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("# 회사\n2026-12-24\t회사 휴무\n2026-02-30\t없는 날\n");
+        file.write(
+            "# 회사\n2026-12-24\t회사 휴무\n2026-02-30\t없는 날\n음력 1950-08-13\t어머니 생신\n"
+            "매년 12-23\t종무식\t휴일\n");
         file.close();
         const Run run = RunProgram({"--holidays", "2026"}, {"XDG_CONFIG_HOME=" + config.path()});
         QCOMPARE(run.Exit, QProcess::NormalExit);
         QCOMPARE(run.Error, "weekcal: " + path.toUtf8() +
                                 ":3: invalid date '2026-02-30': February 2026 has 28 days\n");
-        QVERIFY2(run.Output.contains("\n2026-10-09\t한글날\n2026-12-24\t회사 휴무\n"),
+        QVERIFY2(run.Output.contains(
+                     "\n2026-10-09\t한글날\n2026-12-23\t종무식\n2026-12-24\t회사 휴무\n"),
                  run.Output.constData());
-        const std::vector<Holiday> userDays{{DayNumberFromCivil(2026, 12, 24), "회사 휴무"}};
+        QVERIFY(!run.Output.contains("어머니 생신"));
+        const std::vector<Holiday> userDays{{DayNumberFromCivil(2026, 12, 24), "회사 휴무"},
+                                            {DayNumberFromCivil(2026, 12, 23), "종무식"}};
         QCOMPARE(run.Output, QByteArray::fromStdString(
                                  HolidaysText(DaysOfYear(HolidayCalendar(userDays), 2026))));
         QCOMPARE(run.Status, 0);
@@ -391,15 +397,15 @@ class StartUpTest : public QObject {
     }
 
     // "--almanac YEAR" is answered without a display, with the user's own
-    // days from the same file as 내 휴일 lines, and the file's errors on
-    // standard error.
+    // days from the same file as 내 휴일 lines and its yearly days as 내 기념일
+    // lines, and the file's errors on standard error.
     void almanacNeedsNoDisplayAndReadsTheUsersFile() {
         QTemporaryDir config;
         QVERIFY(QDir(config.path()).mkpath("weekcal"));
         const QString path = config.path() + "/weekcal/holidays.tsv";
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("2026-09-25\t가족 모임\n2026-02-30\t없는 날\n");
+        file.write("2026-09-25\t가족 모임\n2026-02-30\t없는 날\n음력 1950-08-13\t어머니 생신\n");
         file.close();
         const Run run = RunProgram({"--almanac=2026"}, {"XDG_CONFIG_HOME=" + config.path()});
         QCOMPARE(run.Exit, QProcess::NormalExit);
@@ -407,7 +413,11 @@ class StartUpTest : public QObject {
                                 ":2: invalid date '2026-02-30': February 2026 has 28 days\n");
         QVERIFY2(run.Output.contains("2026-09-25\t공휴일\t추석\n2026-09-25\t내 휴일\t가족 모임\n"),
                  run.Output.constData());
-        const std::vector<Holiday> userDays{{DayNumberFromCivil(2026, 9, 25), "가족 모임"}};
+        QVERIFY2(run.Output.contains("2026-09-23\t내 기념일\t어머니 생신\n"),
+                 run.Output.constData());
+        const std::vector<Holiday> userDays{
+            {DayNumberFromCivil(2026, 9, 25), "가족 모임"},
+            {DayNumberFromCivil(2026, 9, 23), "어머니 생신", DayKind::UserAnniversary}};
         QCOMPARE(run.Output, QByteArray::fromStdString(
                                  AlmanacText(DaysOfYear(HolidayCalendar(userDays), 2026))));
         QCOMPARE(run.Status, 0);
