@@ -165,7 +165,10 @@ UserDateReading ReadLunarYearly(std::string_view text) {
     const UserDate date{UserDateRepeat::LunarYearly, numbers->Year,
                         static_cast<unsigned>(numbers->Month), numbers->Leap,
                         static_cast<unsigned>(numbers->Day)};
-    if (date.Year) {
+    // A first year before the tables (an ancestor's day kept for
+    // centuries) cannot be checked; the day shows from where the tables
+    // begin. One past their end could never show.
+    if (date.Year && *date.Year >= LunarFromDayNumber(kFirstLunarDay)->Year) {
         const LunarDate lunar{*date.Year, date.Month, date.Leap, date.Day};
         if (std::string range; !InLunarTables(lunar, range)) {
             return {std::nullopt, "cannot show lunar date " + Quoted(text) + ": " + range};

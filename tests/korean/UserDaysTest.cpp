@@ -233,13 +233,14 @@ const LineRow kLineRows[] = {
      {},
      {LineError(1,
                 "invalid lunar date '2028-윤05-30': leap month 5 of lunar year 2028 has 29 days")}},
+    // A first year before the tables is kept unchecked: the day shows
+    // where the tables reach (설날 2026 is 17 February).
     {"LunarYearBeforeTheTables",
-     "음력 1390-01-01\t시조 제사\n",
+     "음력 1350-01-01\t시조 제사\n",
      2026,
+     {{2026, 2, 17, "시조 제사", kAnniversary, "음력 1350-01-01\t시조 제사"}},
      {},
-     {LineError(1,
-                "cannot show lunar date '1390-01-01': weekcal's lunar calendar runs from "
-                "1391-01-01 to 2200-11-25")}},
+     LunarRule{1, false, 1}},
     {"LunarDatePastTheTables",
      "음력 2200-11-26\t생일\n",
      2026,
