@@ -318,13 +318,17 @@ class StartUpTest : public QObject {
         misused("HolidaysNotANumber", {"--holidays=abc"},
                 "weekcal: invalid year 'abc': write it in digits, as in --holidays 2026\n");
         misused("HolidaysWithToday", {"--holidays", "2026", "--today"},
-                "weekcal: give only one of --holidays, --almanac, --date and --today\n");
+                "weekcal: give only one of --holidays, --almanac, --ics, --date and --today\n");
         refused("AlmanacYear10000", {"--almanac=10000"},
                 "weekcal: cannot show year 10000: weekcal shows years 100 to 9999\n");
         misused("AlmanacWithHolidays", {"--almanac", "2026", "--holidays", "2026"},
-                "weekcal: give only one of --holidays, --almanac, --date and --today\n");
+                "weekcal: give only one of --holidays, --almanac, --ics, --date and --today\n");
         misused("TypoOfAlmanac", {"--almanc", "2026"},
                 "weekcal: unrecognized option '--almanc'; did you mean '--almanac'?\n");
+        refused("IcsFirstAfterLast", {"--ics", "2030-2020"},
+                "weekcal: cannot export years 2030-2020: the first year comes after the last\n");
+        misused("IcsUnknownKind", {"--ics=2027", "--only=mine,holiday"},
+                "weekcal: invalid kind 'holiday' for --only; did you mean 'holidays'?\n");
         // A year with nothing in it lists nothing, and that is no error.
         QTest::newRow("AlmanacOfAnEmptyYear")
             << QStringList{"--almanac", "1300"} << none << none << 0;
