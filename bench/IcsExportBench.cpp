@@ -34,7 +34,7 @@ class HouseholdDays : public DaySource {
 };
 
 // "weekcal --ics 2027-2126" with every kind, the first days of the lunar
-// months and the user's days included: about 23,000 events, 4 MB.
+// months and the user's days included: about 25,000 events, 5 MB.
 void BM_IcsExport100YearsEveryKind(benchmark::State& state) {
     const HolidayCalendar calendar({}, {std::make_shared<HouseholdDays>()});
     KindGroups every;

@@ -41,7 +41,7 @@ inline constexpr int kCommandLineErrorStatus = 2;
 inline constexpr std::string_view kTryHelpLine = "Try 'weekcal --help' for more information.\n";
 
 // The most years one "--ics" writes: a thousand years of every kind is
-// about 40 MB.
+// about 35 MB, written in a few seconds.
 inline constexpr std::int64_t kMaxIcsYears = 1000;
 
 struct CommandLine {
