@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "AlmanacFile2026.h"
 #include "ChronoOracle.h"
 #include "RowName.h"
 #include "calendar/IsoDate.h"
@@ -225,21 +226,12 @@ TEST(ExportTest, EachDayIsAnAllDayEventShapedByItsKind) {
     EXPECT_EQ(kinds.size(), static_cast<std::size_t>(DayKind::LunarDate) + 1);
 }
 
-std::string Almanac2026() {
-    std::ifstream file(std::string(WEEKCAL_TEST_DATA_DIR) + "/korean/almanac-2026.tsv",
-                       std::ios::binary);
-    EXPECT_TRUE(file.is_open());
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
 // The export of 2026 with every kind holds the lines of the almanac's
 // golden file, one event each, with the solar terms' times: the same days,
 // texts and days off.
 TEST(ExportTest, HoldsTheAlmanacOf2026) {
     std::multiset<std::tuple<std::string, std::string, bool>> almanac;
-    std::istringstream lines(Almanac2026());
+    std::istringstream lines(AlmanacFile2026());
     for (std::string line; std::getline(lines, line);) {
         const std::size_t tab = line.find('\t');
         const std::size_t second = line.find('\t', tab + 1);
