@@ -123,20 +123,23 @@ std::optional<std::int64_t> YearInDigits(std::string_view text) {
     return digits->Value;
 }
 
-// Whether arguments[i] is the option `option`, alone or with "=VALUE".
+// Whether `argument` is the option `option`, alone or with "=VALUE".
 bool IsOption(std::string_view argument, std::string_view option) {
     return argument == option ||
            (argument.starts_with(option) && argument.substr(option.size()).starts_with('='));
 }
 
-// The years a year option's value writes: "2026", or "2027-2126" where
-// `ranges`; none when it is written otherwise.
+// The first and the last year of a year option's value, as numbers and as
+// written.
 struct YearsWritten {
     std::int64_t First;
     std::int64_t Last;
     std::string_view FirstText;
     std::string_view LastText;
 };
+
+// The years a year option's value writes: "2026", or "2027-2126" where
+// `ranges`; none when it is written otherwise.
 std::optional<YearsWritten> ReadYears(std::string_view value, bool ranges) {
     const std::size_t dash = ranges ? value.find('-') : std::string_view::npos;
     const std::string_view firstText = value.substr(0, dash);
