@@ -16,7 +16,8 @@
 #    folder of its own, on the empty row and on a filled one (--date).
 # 2. What the user's environment changes in the floor's start-up: each
 #    setting is paired against the floor as it is, in the same way.
-# 3. The week row (weekcal_bench) and click to repaint (weekcal_click_bench,
+# 3. The week row, the Korean days of a week and the iCalendar export of
+#    100 years (weekcal_bench), and click to repaint (weekcal_click_bench,
 #    offscreen), both Google Benchmark.
 #
 # Environment: WEEKCAL_BENCH_BUILD_DIR (default build/bench),
@@ -213,7 +214,7 @@ if ((variant_pairs > 0)); then
 fi
 
 echo
-echo "Week row (weekcal_bench):"
+echo "Week row, Korean days and the iCalendar export of 100 years (weekcal_bench):"
 "$build/bench/weekcal_bench" --benchmark_min_time=0.5 2>/dev/null | grep '^BM_'
 echo
 echo "Click on the week's >> to the row painted, in-process, offscreen (weekcal_click_bench):"

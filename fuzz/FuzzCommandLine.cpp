@@ -9,6 +9,10 @@
 //   "--almanac", for a year of 100 to 9999 that the option's value writes,
 //   and opens no window on a date; of the two, the one asked for is the
 //   only one given;
+// - an iCalendar export is asked for by "--ics", for years of 100 to 9999,
+//   the first no later than the last and at most kMaxIcsYears of them;
+//   "--only" is given only with it, and its kinds are chosen only by
+//   "--only";
 // - a date accepted for the window exists (by std::chrono's calendar) and
 //   lies in years 100 to 9999, and is the value of a "--date";
 // - Qt's arguments are a subsequence of the input, the program's name
@@ -70,14 +74,15 @@ void CheckRefusal(const CommandLine& commandLine, const std::vector<std::string_
     const std::string_view first = error.substr(0, end);
     const std::string_view rest = error.substr(end + 1);
     if (HasControlCharacter(first)) Fail("a control character in the refusal", arguments);
-    const bool aboutADate = StartsWithAnyOf(
-        first, {"weekcal: invalid date '", "weekcal: cannot show '", "weekcal: cannot show year "});
+    const bool aboutADate =
+        StartsWithAnyOf(first, {"weekcal: invalid date '", "weekcal: cannot show '",
+                                "weekcal: cannot show year ", "weekcal: cannot export year"});
     const bool aboutTheWriting =
         StartsWithAnyOf(first, {"weekcal: unrecognized option '", "weekcal: unexpected argument '",
                                 "weekcal: option '", "weekcal: give only one of --date and --today",
-                                "weekcal: give only one of --holidays, --almanac, --date and "
-                                "--today",
-                                "weekcal: invalid year '"});
+                                "weekcal: give only one of --holidays, --almanac, --ics, --date "
+                                "and --today",
+                                "weekcal: invalid year '", "weekcal: invalid kind '"});
     if (aboutADate && rest.empty()) return;
     if (aboutTheWriting && rest == weekcal::kTryHelpLine) return;
     Fail("a refusal of another form", arguments);
@@ -132,6 +137,32 @@ void CheckListing(const CommandLine& commandLine, const std::vector<std::string_
             (argument == option && i + 1 < arguments.size() && writesTheYear(arguments[i + 1]));
     }
     if (!written) Fail("a listing of a year that its option does not write", arguments);
+}
+
+// The years of an export: 100 to 9999, in order, at most kMaxIcsYears;
+// asked for by "--ics", and with no date.
+void CheckExport(const CommandLine& commandLine, const std::vector<std::string_view>& arguments) {
+    if (commandLine.Year < 100 || commandLine.LastYear > 9999 ||
+        commandLine.Year > commandLine.LastYear ||
+        commandLine.LastYear - commandLine.Year >= weekcal::kMaxIcsYears) {
+        Fail("an export of years that cannot be written", arguments);
+    }
+    if (commandLine.OpenOn != CommandLine::Start::Usual) Fail("an export with a date", arguments);
+    bool asked = false;
+    for (const std::string_view argument : arguments) {
+        asked = asked || argument == "--ics" || argument.starts_with("--ics=");
+    }
+    if (!asked) Fail("an export without --ics", arguments);
+}
+
+// Kinds are chosen only by "--only".
+void CheckKinds(const CommandLine& commandLine, const std::vector<std::string_view>& arguments) {
+    if (commandLine.Only.Empty() || commandLine.Do == CommandLine::Action::Fail) return;
+    bool asked = false;
+    for (const std::string_view argument : arguments) {
+        asked = asked || argument == "--only" || argument.starts_with("--only=");
+    }
+    if (!asked) Fail("kinds chosen without --only", arguments);
 }
 
 void CheckQtArguments(const CommandLine& commandLine,
@@ -191,11 +222,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case CommandLine::Action::Almanac:
             CheckListing(commandLine, arguments, "--almanac", "--holidays");
             break;
+        case CommandLine::Action::Ics:
+            CheckExport(commandLine, arguments);
+            break;
         case CommandLine::Action::Open:
             if (!commandLine.Error.empty()) Fail("an error with a window", arguments);
             if (commandLine.OpenOn == CommandLine::Start::Date) CheckDate(commandLine, arguments);
             CheckQtArguments(commandLine, arguments);
             break;
+    }
+    CheckKinds(commandLine, arguments);
+    if (!commandLine.Only.Empty() && commandLine.Do != CommandLine::Action::Ics &&
+        commandLine.Do != CommandLine::Action::Fail &&
+        commandLine.Do != CommandLine::Action::Help &&
+        commandLine.Do != CommandLine::Action::Version) {
+        Fail("kinds chosen without an export", arguments);
     }
     return 0;
 }

@@ -3,12 +3,16 @@
 #include "cli/Answer.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "cli/ExportTime.h"
 #include "cli/HelpText.h"
+#include "ical/IcsExport.h"
 #include "korean/HolidayCalendar.h"
 #include "korean/UserHolidays.h"
 #include "korean/YearListing.h"
@@ -26,10 +30,18 @@ HolidayCalendar WithReportedUserDays(std::FILE* err) {
     return HolidayCalendar(std::move(userDays.Days), {std::move(userDays.Yearly)});
 }
 
-// The text an action without a window prints; for Action::Holidays and
-// Action::Almanac, with the user's file read and its error lines written
-// to `err`.
-std::string AnswerText(const CommandLine& commandLine, std::FILE* err) {
+// What "--ics" writes, stamped with `stamp` (ExportTime).
+std::string IcsAnswer(const CommandLine& commandLine, std::int64_t stamp, std::FILE* err) {
+    const KindGroups kinds =
+        commandLine.Only.Empty() ? KindGroups::ExportedByDefault() : commandLine.Only;
+    return IcsText(WithReportedUserDays(err),
+                   {commandLine.Year, commandLine.LastYear, kinds, stamp});
+}
+
+// The text an action without a window prints; for Action::Holidays,
+// Action::Almanac and Action::Ics, with the user's file read and its error
+// lines written to `err`. `stamp` is for Action::Ics.
+std::string AnswerText(const CommandLine& commandLine, std::int64_t stamp, std::FILE* err) {
     switch (commandLine.Do) {
         case CommandLine::Action::Help:
             return HelpText();
@@ -39,6 +51,8 @@ std::string AnswerText(const CommandLine& commandLine, std::FILE* err) {
             return HolidaysText(DaysOfYear(WithReportedUserDays(err), commandLine.Year));
         case CommandLine::Action::Almanac:
             return AlmanacText(DaysOfYear(WithReportedUserDays(err), commandLine.Year));
+        case CommandLine::Action::Ics:
+            return IcsAnswer(commandLine, stamp, err);
         case CommandLine::Action::Open:
         case CommandLine::Action::Fail:
             break;
@@ -53,7 +67,17 @@ int AnswerWithoutWindow(const CommandLine& commandLine, std::FILE* out, std::FIL
         std::fputs(commandLine.Error.c_str(), err);
         return kCommandLineErrorStatus;
     }
-    const std::string text = AnswerText(commandLine, err);
+    // An export's time is read before any work, so that a wrong
+    // SOURCE_DATE_EPOCH is refused at once.
+    ExportTimeReading stamp;
+    if (commandLine.Do == CommandLine::Action::Ics) {
+        stamp = ExportTime(std::getenv("SOURCE_DATE_EPOCH"), std::time(nullptr));
+        if (!stamp.Error.empty()) {
+            std::fputs(stamp.Error.c_str(), err);
+            return kCommandLineErrorStatus;
+        }
+    }
+    const std::string text = AnswerText(commandLine, stamp.Seconds, err);
     errno = 0;
     const bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size();
     if (std::fflush(out) == 0 && written) return 0;

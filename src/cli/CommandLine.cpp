@@ -15,14 +15,17 @@ namespace weekcal {
 
 namespace {
 
-// The refusal of a second choice among --holidays, --almanac, --date and
-// --today.
+// The refusal of a second choice among --holidays, --almanac, --ics,
+// --date and --today.
 constexpr std::string_view kOnlyOneChoice =
-    "give only one of --holidays, --almanac, --date and --today";
+    "give only one of --holidays, --almanac, --ics, --date and --today";
 
-// weekcal's options that list a year without a window.
+// weekcal's options that list a year without a window, and the one that
+// writes years as an iCalendar file.
 constexpr std::string_view kHolidaysOption = "--holidays";
 constexpr std::string_view kAlmanacOption = "--almanac";
+constexpr std::string_view kIcsOption = "--ics";
+constexpr std::string_view kOnlyOption = "--only";
 
 std::string ErrorLine(const std::string& text) {
     return "weekcal: " + text + "\n";
@@ -87,8 +90,7 @@ bool ReadStartOption(CommandLine& commandLine, std::span<const std::string_view>
         return true;
     }
     if (!isDate && argument != "--today") return false;
-    if (commandLine.Do == CommandLine::Action::Holidays ||
-        commandLine.Do == CommandLine::Action::Almanac) {
+    if (commandLine.Do != CommandLine::Action::Open) {
         commandLine = Misused(std::move(commandLine), std::string(kOnlyOneChoice));
         return true;
     }
@@ -121,41 +123,137 @@ std::optional<std::int64_t> YearInDigits(std::string_view text) {
     return digits->Value;
 }
 
-// Reads the listing option `option` ("--holidays" or "--almanac"), or
-// "--holidays=..." and the like, at arguments[i], and after an option of
-// its own the year that follows, moving `i` onto it; the listing is
-// `action`. Returns false when the argument is not that option; a wrong
-// one makes `commandLine` fail.
+// Whether `argument` is the option `option`, alone or with "=VALUE".
+bool IsOption(std::string_view argument, std::string_view option) {
+    return argument == option ||
+           (argument.starts_with(option) && argument.substr(option.size()).starts_with('='));
+}
+
+// The first and the last year of a year option's value, as numbers and as
+// written.
+struct YearsWritten {
+    std::int64_t First;
+    std::int64_t Last;
+    std::string_view FirstText;
+    std::string_view LastText;
+};
+
+// The years a year option's value writes: "2026", or "2027-2126" where
+// `ranges`; none when it is written otherwise.
+std::optional<YearsWritten> ReadYears(std::string_view value, bool ranges) {
+    const std::size_t dash = ranges ? value.find('-') : std::string_view::npos;
+    const std::string_view firstText = value.substr(0, dash);
+    const std::string_view lastText =
+        dash == std::string_view::npos ? firstText : value.substr(dash + 1);
+    const std::optional<std::int64_t> first = YearInDigits(firstText);
+    const std::optional<std::int64_t> last = YearInDigits(lastText);
+    if (!first || !last) return std::nullopt;
+    return YearsWritten{*first, *last, firstText, lastText};
+}
+
+// Why `years` cannot be written by --ics, or empty: a year weekcal does
+// not show, the first after the last, or more than kMaxIcsYears.
+std::string IcsYearsError(const YearsWritten& years) {
+    for (const auto& [year, text] :
+         {std::pair{years.First, years.FirstText}, std::pair{years.Last, years.LastText}}) {
+        if (const std::string error = YearError(year); !error.empty()) {
+            return "cannot export year " + std::string(text) + ": " + error;
+        }
+    }
+    const std::string range = std::string(years.FirstText) + "-" + std::string(years.LastText);
+    if (years.First > years.Last) {
+        return "cannot export years " + range + ": the first year comes after the last";
+    }
+    if (years.Last - years.First >= kMaxIcsYears) {
+        return "cannot export years " + range + ": that is " +
+               std::to_string(years.Last - years.First + 1) + " years; weekcal exports at most " +
+               std::to_string(kMaxIcsYears) + " at a time";
+    }
+    return {};
+}
+
+// Reads the year option `option` ("--holidays", "--almanac" or "--ics"),
+// or "--holidays=..." and the like, at arguments[i], and after an option
+// of its own the year that follows, moving `i` onto it; the answer is
+// `action`, and only Action::Ics takes a range of years. Returns false
+// when the argument is not that option; a wrong one makes `commandLine`
+// fail.
 bool ReadYearOption(CommandLine& commandLine, std::span<const std::string_view> arguments,
                     std::size_t& i, std::string_view option, CommandLine::Action action) {
-    const std::string_view argument = arguments[i];
-    if (argument != option &&
-        !(argument.starts_with(option) && argument.substr(option.size()).starts_with('='))) {
-        return false;
-    }
+    if (!IsOption(arguments[i], option)) return false;
     if (commandLine.Do != CommandLine::Action::Open ||
         commandLine.OpenOn != CommandLine::Start::Usual) {
         commandLine = Misused(std::move(commandLine), std::string(kOnlyOneChoice));
         return true;
     }
-    const std::string example = std::string(option) + " 2026";
+    const bool ranges = action == CommandLine::Action::Ics;
+    const std::string example = std::string(option) + (ranges ? " 2027" : " 2026");
     const std::optional<std::string_view> value =
         OptionValue(commandLine, arguments, i, option, "a year, as in " + example);
     if (!value) return true;
-    const std::optional<std::int64_t> year = YearInDigits(*value);
-    if (!year) {
-        commandLine = Misused(std::move(commandLine), "invalid year " + Quoted(*value) +
-                                                          ": write it in digits, as in " + example);
+    const std::optional<YearsWritten> years = ReadYears(*value, ranges);
+    if (!years) {
+        const std::string how = ranges ? "write a year, or the first and the last joined by "
+                                         "'-', in digits, as in " +
+                                             example + " or " + example + "-2126"
+                                       : "write it in digits, as in " + example;
+        commandLine =
+            Misused(std::move(commandLine), "invalid year " + Quoted(*value) + ": " + how);
         return true;
     }
-    if (const std::string error = YearError(*year); !error.empty()) {
-        commandLine = Failed(std::move(commandLine),
-                             ErrorLine("cannot show year " + std::string(*value) + ": " + error));
+    const std::string error = ranges ? IcsYearsError(*years) : YearError(years->First);
+    if (!error.empty()) {
+        commandLine = Failed(
+            std::move(commandLine),
+            ErrorLine(ranges ? error
+                             : "cannot show year " + std::string(years->FirstText) + ": " + error));
         return true;
     }
     commandLine.Do = action;
-    commandLine.Year = *year;
+    commandLine.Year = years->First;
+    commandLine.LastYear = years->Last;
     return true;
+}
+
+// The words of the groups of kinds, as a refusal lists them: "holidays,
+// mine, ... or lunar".
+std::string KindWordList() {
+    const std::span<const std::string_view> words = KindGroupWords();
+    std::string list;
+    for (std::size_t k = 0; k < words.size(); ++k) {
+        if (k > 0) list += k + 1 == words.size() ? " or " : ", ";
+        list += words[k];
+    }
+    return list;
+}
+
+// Reads "--only WORDS" or "--only=WORDS" at arguments[i], moving `i` onto
+// a value of its own, and adds the groups its words name, separated by
+// commas, to commandLine.Only. Returns false when the argument is not
+// "--only"; a wrong one makes `commandLine` fail.
+bool ReadOnlyOption(CommandLine& commandLine, std::span<const std::string_view> arguments,
+                    std::size_t& i) {
+    if (!IsOption(arguments[i], kOnlyOption)) return false;
+    const std::optional<std::string_view> value =
+        OptionValue(commandLine, arguments, i, kOnlyOption, "kinds, as in --only=mine,terms");
+    if (!value) return true;
+    std::string_view rest = *value;
+    while (true) {
+        const std::size_t comma = rest.find(',');
+        const std::string_view word = rest.substr(0, comma);
+        const std::optional<KindGroup> group = GroupOfWord(word);
+        if (!group) {
+            std::string text = "invalid kind " + Quoted(word) + " for --only";
+            const std::optional<std::string> meant = SuggestedWord(word, KindGroupWords());
+            text += meant ? "; did you mean '" + *meant + "'?"
+                          : ": write " + KindWordList() + ", several joined by commas";
+            commandLine = Misused(std::move(commandLine), text);
+            return true;
+        }
+        commandLine.Only.Add(*group);
+        if (comma == std::string_view::npos) return true;
+        rest.remove_prefix(comma + 1);
+    }
 }
 
 }  // namespace
@@ -185,7 +283,9 @@ CommandLine ReadCommandLine(std::span<const std::string_view> arguments) {
             ReadYearOption(commandLine, arguments, i, kHolidaysOption,
                            CommandLine::Action::Holidays) ||
             ReadYearOption(commandLine, arguments, i, kAlmanacOption,
-                           CommandLine::Action::Almanac)) {
+                           CommandLine::Action::Almanac) ||
+            ReadYearOption(commandLine, arguments, i, kIcsOption, CommandLine::Action::Ics) ||
+            ReadOnlyOption(commandLine, arguments, i)) {
             if (commandLine.Do == CommandLine::Action::Fail) return commandLine;
             continue;
         }
@@ -199,6 +299,11 @@ CommandLine ReadCommandLine(std::span<const std::string_view> arguments) {
             }
             commandLine.QtArguments.push_back(++i);
         }
+    }
+    if (!commandLine.Only.Empty() && commandLine.Do != CommandLine::Action::Ics) {
+        return Misused(std::move(commandLine),
+                       "option '--only' chooses what --ics writes; give "
+                       "it with --ics");
     }
     return commandLine;
 }

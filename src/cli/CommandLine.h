@@ -8,8 +8,12 @@
 // and "--version" at once, and so does the first error. "--date
 // YYYY-MM-DD" (or "--date=YYYY-MM-DD") and "--today" choose the week the
 // window opens on; "--holidays YEAR" (or "--holidays=YEAR") lists a year's
-// holidays without a window, and "--almanac YEAR" (or "--almanac=YEAR")
-// what a Korean almanac gives for it; only one of the four may be given.
+// holidays without a window, "--almanac YEAR" (or "--almanac=YEAR")
+// what a Korean almanac gives for it, and "--ics YEAR" or "--ics
+// FIRST-LAST" (also with "=") writes the days of those years as an
+// iCalendar file; only one of the five may be given. "--only=KIND[,KIND...]"
+// (or "--only KIND...") chooses the kinds "--ics" writes, by the words of
+// KindGroupWords; given more than once, the kinds add up.
 // Qt's own options (see
 // QtOptions.h) are passed on to Qt unchanged, with their values. Anything
 // else is refused: an unknown option, or an argument that is no option's
@@ -24,6 +28,7 @@
 #include <vector>
 
 #include "calendar/IsoDate.h"
+#include "korean/KindGroups.h"
 
 namespace weekcal {
 
@@ -35,6 +40,10 @@ inline constexpr int kCommandLineErrorStatus = 2;
 // option, a stray argument, a missing value) on the next line.
 inline constexpr std::string_view kTryHelpLine = "Try 'weekcal --help' for more information.\n";
 
+// The most years one "--ics" writes: a thousand years of every kind is
+// about 35 MB, written in a few seconds.
+inline constexpr std::int64_t kMaxIcsYears = 1000;
+
 struct CommandLine {
     enum class Action {
         Open,      // start the window
@@ -42,6 +51,7 @@ struct CommandLine {
         Version,   // print VersionText() and end
         Holidays,  // print HolidaysText() of Year, the user's own days included, and end
         Almanac,   // print AlmanacText() of Year, the user's own days included, and end
+        Ics,       // write the iCalendar file of Year to LastYear, of the kinds Only, and end
         Fail,      // print Error on standard error and end with kCommandLineErrorStatus
     };
     Action Do = Action::Open;
@@ -54,7 +64,13 @@ struct CommandLine {
     enum class Start { Usual, Date, Today };
     Start OpenOn = Start::Usual;
     CivilDate Date{};       // for Start::Date: a date of years kFirstShownYear to kLastShownYear
-    std::int64_t Year = 0;  // for Holidays and Almanac: kFirstShownYear to kLastShownYear
+    std::int64_t Year = 0;  // for Holidays, Almanac and Ics: kFirstShownYear to kLastShownYear
+    // For Ics: the last year, Year to Year + kMaxIcsYears - 1 and at most
+    // kLastShownYear.
+    std::int64_t LastYear = 0;
+    // The kinds "--only" chose; empty when it is not given (KindGroups::
+    // ExportedByDefault then).
+    KindGroups Only;
     // The arguments for Qt, as indices into the argument list read: the
     // program's name (index 0) first, then each of Qt's options and its
     // value, in their order.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <string>
 
 #include "cli/QtOptions.h"
 #include "runtime/Text.h"
@@ -24,6 +25,8 @@ constexpr auto kOwnOptions = std::to_array<OwnOption>({
     {"today", false},
     {"holidays", true},
     {"almanac", true},
+    {"ics", true},
+    {"only", true},
     {"help", false},
     {"version", false},
 });
@@ -48,33 +51,49 @@ std::size_t EditDistance(std::string_view a, std::string_view b) {
     return d[a.size()][b.size()];
 }
 
+// The nearest of the known names offered to Consider, to a typed name:
+// within one typing slip of a name of up to five letters or two of a
+// longer one, letters compared without case; the first offered among
+// equally near names.
+class NearestName {
+  public:
+    explicit NearestName(std::string_view typed) : typed_(typed) {
+        for (char& c : typed_) {
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+
+    // Offers `known`, to be suggested as `prefix` and `known`.
+    void Consider(std::string_view known, std::string_view prefix) {
+        if (typed_.size() < 2 || typed_.size() > kMaxSuggestedLength) return;
+        const std::size_t allowed = known.size() <= 5 ? 1 : 2;
+        const std::size_t lengths =
+            std::max(known.size(), typed_.size()) - std::min(known.size(), typed_.size());
+        if (lengths > allowed) return;  // more slips than allowed in the lengths alone
+        const std::size_t distance = EditDistance(typed_, known);
+        if (distance <= allowed && distance < bestDistance_) {
+            bestDistance_ = distance;
+            best_ = std::string(prefix) + std::string(known);
+        }
+    }
+
+    const std::optional<std::string>& Best() const { return best_; }
+
+  private:
+    std::string typed_;
+    std::optional<std::string> best_;
+    std::size_t bestDistance_ = kMaxSuggestedLength;
+};
+
 // The known name nearest to the name of `argument`, with its dashes; see
 // SuggestedOption.
 std::optional<std::string> NearestOption(std::string_view argument) {
     std::string_view typed =
         argument.substr(std::min(argument.find_first_not_of('-'), argument.size()));
-    typed = typed.substr(0, typed.find('='));
-    if (typed.size() < 2 || typed.size() > kMaxSuggestedLength) return std::nullopt;
-    std::string name(typed);
-    for (char& c : name) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    std::optional<std::string> best;
-    std::size_t bestDistance = kMaxSuggestedLength;
-    const auto consider = [&](std::string_view known, std::string_view dashes) {
-        const std::size_t allowed = known.size() <= 5 ? 1 : 2;
-        const std::size_t lengths =
-            std::max(known.size(), name.size()) - std::min(known.size(), name.size());
-        if (lengths > allowed) return;  // more slips than allowed in the lengths alone
-        const std::size_t distance = EditDistance(name, known);
-        if (distance <= allowed && distance < bestDistance) {
-            bestDistance = distance;
-            best = std::string(dashes) + std::string(known);
-        }
-    };
-    for (const OwnOption& own : kOwnOptions) consider(own.Name, "--");
-    for (const QtOptionName& qt : KnownQtOptions()) consider(qt.Name, "-");
-    return best;
+    NearestName nearest(typed.substr(0, typed.find('=')));
+    for (const OwnOption& own : kOwnOptions) nearest.Consider(own.Name, "--");
+    for (const QtOptionName& qt : KnownQtOptions()) nearest.Consider(qt.Name, "-");
+    return nearest.Best();
 }
 
 // weekcal's option and its value, when `argument` is an option of
@@ -99,6 +118,13 @@ std::optional<std::string> GluedValue(std::string_view argument) {
 std::optional<std::string> SuggestedOption(std::string_view argument) {
     if (std::optional<std::string> glued = GluedValue(argument)) return glued;
     return NearestOption(argument);
+}
+
+std::optional<std::string> SuggestedWord(std::string_view word,
+                                         std::span<const std::string_view> known) {
+    NearestName nearest(word);
+    for (const std::string_view name : known) nearest.Consider(name, "");
+    return nearest.Best();
 }
 
 bool LooksLikeADate(std::string_view argument) {

@@ -4,6 +4,7 @@
 // one, and whether a stray argument is a date given without "--date".
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,11 @@ namespace weekcal {
 //   five letters or two of a longer one; among equally near names,
 //   weekcal's own come first.
 std::optional<std::string> SuggestedOption(std::string_view argument);
+
+// The word of `known` that a mistaken `word` plainly means, by the same
+// measure as an option's name ("holiday" means "holidays"), or nothing.
+std::optional<std::string> SuggestedWord(std::string_view word,
+                                         std::span<const std::string_view> known);
 
 // Whether `argument` has the shape of a date, digits-digits-digits: a date
 // given without "--date".

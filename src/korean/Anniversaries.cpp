@@ -87,6 +87,17 @@ bool HoldsIn(const AnniversaryRow& row, std::int64_t year) {
            !(year >= row.HolidayFirstYear && year <= row.HolidayLastYear);
 }
 
+// The origin of `row`'s days: its row number and its date rule, which a
+// renamed day keeps ("anniversary 2 fixed 3-3 0" is 조세의 날 and 납세자의 날);
+// two days that share a number at once differ in their rules.
+std::string AnniversaryOrigin(const AnniversaryRow& row) {
+    constexpr std::string_view kRuleWords[] = {"fixed", "nth", "last", "lastday", "lunar"};
+    return "anniversary " + std::to_string(row.Row) + " " +
+           std::string(kRuleWords[static_cast<std::size_t>(row.Rule)]) + " " +
+           std::to_string(row.Month) + "-" + std::to_string(row.Day) + " " +
+           std::to_string(row.Weekday);
+}
+
 }  // namespace
 
 std::span<const AnniversaryRow> AnniversaryRows() {
@@ -127,7 +138,8 @@ std::vector<Holiday> StatutoryAnniversaries(std::int64_t year) {
     std::vector<Holiday> days;
     days.reserve(found.size());
     for (const Found& item : found) {
-        days.push_back({item.Day, std::string(item.Row->Name), DayKind::StatutoryAnniversary});
+        days.push_back({item.Day, std::string(item.Row->Name), DayKind::StatutoryAnniversary, false,
+                        AnniversaryOrigin(*item.Row)});
     }
     return days;
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "calendar/IsoDate.h"
 #include "korean/HolidayEntry.h"
 #include "korean/IrregularDays.h"
 
@@ -47,7 +48,9 @@ HolidayEntries ComputedElections(std::int64_t year) {
             }
             const DayNumber day = ElectionDayByRule(term.Kind, end);
             if (YearOf(day) == year) {
-                elections.push_back({day, ElectionName(term, cycle), DayKind::Election});
+                HolidayEntry entry{day, ElectionName(term, cycle), DayKind::Election};
+                entry.Origin = ElectionOrigin(term.Kind, end);
+                elections.push_back(std::move(entry));
             }
         }
     }
@@ -85,6 +88,14 @@ DayNumber ElectionDayByRule(ElectionKind kind, DayNumber termEnd) {
     };
     const bool moves = isHoliday(wednesday - 1) || isHoliday(wednesday) || isHoliday(wednesday + 1);
     return moves ? wednesday + 7 : wednesday;
+}
+
+std::string ElectionOrigin(ElectionKind kind, DayNumber termEnd) {
+    const std::string_view office = kind == ElectionKind::President  ? "president"
+                                    : kind == ElectionKind::Assembly ? "assembly"
+                                                                     : "local";
+    return "election " + std::string(office) + " term to " +
+           IsoDateText(CivilFromDayNumber(termEnd));
 }
 
 }  // namespace weekcal

@@ -43,4 +43,9 @@ inline constexpr int kComputedElectionCycles = 3;
 // does this.
 DayNumber ElectionDayByRule(ElectionKind kind, DayNumber termEnd);
 
+// The origin (Holiday::Origin) of the election of the successors to a term
+// of `kind` ending on `termEnd`: the same whether its day is computed or,
+// once held, kept in the data.
+std::string ElectionOrigin(ElectionKind kind, DayNumber termEnd);
+
 }  // namespace weekcal

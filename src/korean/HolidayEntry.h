@@ -33,6 +33,7 @@ struct HolidayEntry {
     std::string_view Group = {};
     bool Lunar = false;
     bool NamedByItsDate = false;
+    std::string Origin = {};  // as Holiday::Origin
 };
 
 using HolidayEntries = std::vector<HolidayEntry>;

@@ -4,6 +4,7 @@
 // 법률 (2021) for the substitute days of the national days.
 
 #include <optional>
+#include <string>
 
 #include "korean/HolidayEntry.h"
 #include "korean/Holidays.h"
@@ -129,6 +130,20 @@ std::optional<DayNumber> DayOf(const HolidayRule& rule, std::int64_t year) {
     return *date + rule.Offset;
 }
 
+// The origin of `rule`'s days: its date rule, which the renamed rows of one
+// holiday share ("rule lunar 04-08" is 석가탄신일 and 부처님 오신 날, "rule
+// lunar 08-15 -1" 추석 전날).
+std::string RuleOrigin(const HolidayRule& rule) {
+    const auto twoDigits = [](unsigned n) {
+        return std::string{static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)};
+    };
+    std::string origin = rule.By == Reckoning::Solar ? "rule solar " : "rule lunar ";
+    origin += twoDigits(rule.Month) + "-" + twoDigits(rule.Day);
+    if (rule.Offset > 0) origin += " +" + std::to_string(rule.Offset);
+    if (rule.Offset < 0) origin += " " + std::to_string(rule.Offset);
+    return origin;
+}
+
 }  // namespace
 
 void AddRuleDays(HolidayEntries& entries, std::int64_t year) {
@@ -138,7 +153,7 @@ void AddRuleDays(HolidayEntries& entries, std::int64_t year) {
         if (!day) continue;
         entries.push_back({*day, std::string(rule.Name), DayKind::Public,
                            *day >= rule.SubstitutesFrom ? rule.Rule : Loses::Never, rule.Group,
-                           rule.By == Reckoning::Lunar, rule.NamedByItsDate});
+                           rule.By == Reckoning::Lunar, rule.NamedByItsDate, RuleOrigin(rule)});
     }
 }
 

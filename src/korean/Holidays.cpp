@@ -6,6 +6,7 @@
 #include <iterator>
 #include <utility>
 
+#include "calendar/IsoDate.h"
 #include "korean/HolidayEntry.h"
 #include "korean/IrregularDays.h"
 
@@ -18,12 +19,17 @@ namespace {
 void AddDataDays(HolidayEntries& entries, std::int64_t year, bool withElections) {
     for (const DataDay& day : DeclaredDays()) {
         if (day.Date.Year == year) {
-            entries.push_back({DayOf(day.Date), std::string(day.Name), day.Kind});
+            HolidayEntry entry{DayOf(day.Date), std::string(day.Name), day.Kind};
+            entry.Origin = "declared " + IsoDateText(CivilFromDayNumber(entry.Day)) + " " +
+                           std::string(day.Name);
+            entries.push_back(std::move(entry));
         }
     }
     for (const TermRecord& term : TermRecords()) {
         if (withElections && term.WasHeld && term.Held.Year == year) {
-            entries.push_back({DayOf(term.Held), std::string(term.Name), DayKind::Election});
+            HolidayEntry entry{DayOf(term.Held), std::string(term.Name), DayKind::Election};
+            entry.Origin = ElectionOrigin(term.Kind, DayOf(term.TermEnd));
+            entries.push_back(std::move(entry));
         }
     }
 }
@@ -32,7 +38,8 @@ std::vector<Holiday> ToHolidays(HolidayEntries entries) {
     std::vector<Holiday> holidays;
     holidays.reserve(entries.size());
     for (HolidayEntry& entry : entries) {
-        holidays.push_back({entry.Day, std::move(entry.Name), entry.Kind, entry.NamedByItsDate});
+        holidays.push_back({entry.Day, std::move(entry.Name), entry.Kind, entry.NamedByItsDate,
+                            std::move(entry.Origin)});
     }
     return holidays;
 }

@@ -75,8 +75,10 @@ HolidayEntries SubstituteDays(const HolidayEntries& entries) {
                 ++day;
             }
             substitutes.push_back(day);
-            result.push_back(
-                {day, "대체공휴일(" + std::string(lost->Group) + ")", DayKind::Substitute});
+            HolidayEntry substitute{day, "대체공휴일(" + std::string(lost->Group) + ")",
+                                    DayKind::Substitute};
+            substitute.Origin = "substitute for " + lost->Origin;
+            result.push_back(std::move(substitute));
         }
         first = last;
     }

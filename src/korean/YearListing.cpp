@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 
 #include "calendar/IsoDate.h"
 #include "korean/FolkDays.h"
@@ -14,13 +15,21 @@ namespace weekcal {
 
 namespace {
 
+// The origin of the first day of a lunar month: the month, by its lunar
+// year, number and leap: "lunar month 2023-02 leap".
+std::string LunarMonthOrigin(const LunarDate& month) {
+    return "lunar month " + std::to_string(month.Year) + "-" + (month.Month < 10 ? "0" : "") +
+           std::to_string(month.Month) + (month.Leap ? " leap" : "");
+}
+
 // The first day of each lunar month that begins in [first, pastLast).
 void AddLunarMonths(DayNumber first, DayNumber pastLast, std::vector<DayItem>& items) {
     for (DayNumber day = std::max(first, kFirstLunarDay); day < pastLast && day <= kLastLunarDay;
          ++day) {
         const std::optional<LunarDate> lunar = LunarFromDayNumber(day);
         if (lunar && lunar->Day == 1) {
-            items.push_back({day, DayKind::LunarDate, LunarDateText(*lunar)});
+            items.push_back(
+                {day, DayKind::LunarDate, LunarDateText(*lunar), LunarMonthOrigin(*lunar)});
         }
     }
 }
@@ -33,10 +42,14 @@ std::vector<DayItem> DaysOfYear(const HolidayCalendar& calendar, std::int64_t ye
         items.push_back({holiday.Day, holiday.Kind, holiday.Name, holiday.Origin});
     }
     for (const SolarTermDay& term : SolarTermsOf(year)) {
-        items.push_back({term.Day, DayKind::SolarTerm, SolarTermText(term)});
+        items.push_back({term.Day, DayKind::SolarTerm, SolarTermText(term),
+                         "term " + std::to_string(term.Term)});
     }
+    // A folk day's name is its lasting identity: the names are the
+    // tradition's own.
     for (const FolkDay& folk : FolkDaysOf(year)) {
-        items.push_back({folk.Day, DayKind::FolkDay, std::string(folk.Name)});
+        items.push_back(
+            {folk.Day, DayKind::FolkDay, std::string(folk.Name), "folk " + std::string(folk.Name)});
     }
     AddLunarMonths(DayNumberFromCivil(year, 1, 1), DayNumberFromCivil(year + 1, 1, 1), items);
     std::stable_sort(items.begin(), items.end(), [](const DayItem& a, const DayItem& b) {

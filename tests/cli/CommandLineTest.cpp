@@ -178,6 +178,61 @@ TEST_P(ListingOptionTest, ListsTheYearAskedFor) {
 INSTANTIATE_TEST_SUITE_P(ArgumentLists, ListingOptionTest, testing::ValuesIn(kListingRows),
                          RowName<ListingRow>);
 
+struct IcsRow {
+    const char* Name;
+    std::vector<std::string_view> Arguments;
+    std::int64_t First;
+    std::int64_t Last;
+    std::vector<KindGroup> Only;  // as "--only" chose them; none without it
+};
+
+void PrintTo(const IcsRow& row, std::ostream* os) {
+    *os << row.Name;
+}
+
+// "--ics" takes a year or a range of at most 1,000 years, and "--only"
+// its kinds, on either side of it and as often as wished.
+const IcsRow kIcsRows[] = {
+    {"IcsOneYear", {"--ics", "2027"}, 2027, 2027, {}},
+    {"IcsOneYearWithEquals", {"--ics=2027"}, 2027, 2027, {}},
+    {"IcsRange", {"--ics", "2027-2126"}, 2027, 2126, {}},
+    {"IcsRangeWithEquals", {"--ics=2020-2030"}, 2020, 2030, {}},
+    {"IcsRangeOfOneYear", {"--ics", "2027-2027"}, 2027, 2027, {}},
+    {"IcsFirstShownYears", {"--ics", "0100-1099"}, 100, 1099, {}},
+    {"IcsLastShownYears", {"--ics", "9000-9999"}, 9000, 9999, {}},
+    {"IcsMine", {"--ics", "2027-2126", "--only=mine"}, 2027, 2126, {KindGroup::Mine}},
+    {"IcsOnlyBeforeIcs", {"--only", "terms", "--ics", "2027"}, 2027, 2027, {KindGroup::Terms}},
+    {"IcsEveryWord",
+     {"--ics=2027", "--only=holidays,mine,terms,folk,anniversaries,lunar"},
+     2027,
+     2027,
+     {KindGroup::Holidays, KindGroup::Mine, KindGroup::Terms, KindGroup::Folk,
+      KindGroup::Anniversaries, KindGroup::Lunar}},
+    {"IcsOnlyTwiceAddsUp",
+     {"--only=lunar", "--ics", "2027", "--only", "folk,lunar"},
+     2027,
+     2027,
+     {KindGroup::Lunar, KindGroup::Folk}},
+    {"IcsAmongQtOptions", {"-platform", "offscreen", "--ics", "2027", "-reverse"}, 2027, 2027, {}},
+};
+
+class IcsOptionTest : public testing::TestWithParam<IcsRow> {};
+
+TEST_P(IcsOptionTest, ExportsTheYearsAndKindsAskedFor) {
+    const IcsRow& row = GetParam();
+    const CommandLine commandLine = Read(row.Arguments);
+    EXPECT_EQ(commandLine.Do, Action::Ics) << commandLine.Error;
+    EXPECT_EQ(commandLine.Year, row.First);
+    EXPECT_EQ(commandLine.LastYear, row.Last);
+    KindGroups only;
+    for (const KindGroup group : row.Only) only.Add(group);
+    EXPECT_TRUE(commandLine.Only == only);
+    EXPECT_EQ(commandLine.OpenOn, Start::Usual);
+}
+
+INSTANTIATE_TEST_SUITE_P(ArgumentLists, IcsOptionTest, testing::ValuesIn(kIcsRows),
+                         RowName<IcsRow>);
+
 // The options that Qt's documentation lists for QGuiApplication,
 // QApplication and the X platform, with whether they take a value: each
 // reaches Qt with one dash or two, and its value with it.
@@ -379,23 +434,23 @@ const ErrorRow kErrorRows[] = {
      true},
     {"HolidaysAndDate",
      {"--holidays", "2026", "--date", "2026-08-30"},
-     "weekcal: give only one of --holidays, --almanac, --date and --today\n",
+     "weekcal: give only one of --holidays, --almanac, --ics, --date and --today\n",
      true},
     {"DateAndHolidays",
      {"--date=2026-08-30", "--holidays=2026"},
-     "weekcal: give only one of --holidays, --almanac, --date and --today\n",
+     "weekcal: give only one of --holidays, --almanac, --ics, --date and --today\n",
      true},
     {"HolidaysAndToday",
      {"--holidays=2026", "--today"},
-     "weekcal: give only one of --holidays, --almanac, --date and --today\n",
+     "weekcal: give only one of --holidays, --almanac, --ics, --date and --today\n",
      true},
     {"TodayAndHolidays",
      {"--today", "--holidays", "2026"},
-     "weekcal: give only one of --holidays, --almanac, --date and --today\n",
+     "weekcal: give only one of --holidays, --almanac, --ics, --date and --today\n",
      true},
     {"TwoHolidays",
      {"--holidays", "2025", "--holidays", "2026"},
-     "weekcal: give only one of --holidays, --almanac, --date and --today\n",
+     "weekcal: give only one of --holidays, --almanac, --ics, --date and --today\n",
      true},
     {"TypoOfHolidays",
      {"--holiday", "2026"},
@@ -432,23 +487,23 @@ const ErrorRow kErrorRows[] = {
      true},
     {"AlmanacAndHolidays",
      {"--almanac", "2026", "--holidays", "2026"},
-     "weekcal: give only one of --holidays, --almanac, --date and --today\n",
+     "weekcal: give only one of --holidays, --almanac, --ics, --date and --today\n",
      true},
     {"HolidaysAndAlmanac",
      {"--holidays=2026", "--almanac=2026"},
-     "weekcal: give only one of --holidays, --almanac, --date and --today\n",
+     "weekcal: give only one of --holidays, --almanac, --ics, --date and --today\n",
      true},
     {"AlmanacAndDate",
      {"--almanac", "2026", "--date=2026-08-30"},
-     "weekcal: give only one of --holidays, --almanac, --date and --today\n",
+     "weekcal: give only one of --holidays, --almanac, --ics, --date and --today\n",
      true},
     {"TodayAndAlmanac",
      {"--today", "--almanac=2026"},
-     "weekcal: give only one of --holidays, --almanac, --date and --today\n",
+     "weekcal: give only one of --holidays, --almanac, --ics, --date and --today\n",
      true},
     {"TwoAlmanacs",
      {"--almanac=2025", "--almanac=2026"},
-     "weekcal: give only one of --holidays, --almanac, --date and --today\n",
+     "weekcal: give only one of --holidays, --almanac, --ics, --date and --today\n",
      true},
     {"TypoOfAlmanac",
      {"--almanc", "2026"},
@@ -457,6 +512,116 @@ const ErrorRow kErrorRows[] = {
     {"AlmanacWithTheYearGluedOn",
      {"--almanac2026"},
      "weekcal: unrecognized option '--almanac2026'; did you mean '--almanac 2026'?\n",
+     true},
+    {"IcsYear99",
+     {"--ics", "99"},
+     "weekcal: cannot export year 99: years below 100 are read as two-digit years; weekcal "
+     "shows years 100 to 9999\n"},
+    {"IcsLastYear10000",
+     {"--ics=9990-10000"},
+     "weekcal: cannot export year 10000: weekcal shows years 100 to 9999\n"},
+    {"IcsFirstYearPastAnyInteger",
+     {"--ics", "99999999999999999999-2027"},
+     "weekcal: cannot export year 99999999999999999999: weekcal shows years 100 to 9999\n"},
+    {"IcsFirstAfterLast",
+     {"--ics", "2030-2020"},
+     "weekcal: cannot export years 2030-2020: the first year comes after the last\n"},
+    {"IcsTooManyYears",
+     {"--ics=2000-3000"},
+     "weekcal: cannot export years 2000-3000: that is 1001 years; weekcal exports at most 1000 "
+     "at a time\n"},
+    {"IcsNotANumber",
+     {"--ics", "내년"},
+     "weekcal: invalid year '내년': write a year, or the first and the last joined by '-', in "
+     "digits, as in --ics 2027 or --ics 2027-2126\n",
+     true},
+    {"IcsOpenRange",
+     {"--ics=2027-"},
+     "weekcal: invalid year '2027-': write a year, or the first and the last joined by '-', in "
+     "digits, as in --ics 2027 or --ics 2027-2126\n",
+     true},
+    {"IcsThreeYears",
+     {"--ics", "2027-2028-2029"},
+     "weekcal: invalid year '2027-2028-2029': write a year, or the first and the last joined by "
+     "'-', in digits, as in --ics 2027 or --ics 2027-2126\n",
+     true},
+    {"IcsDate",
+     {"--ics=2027-01-01"},
+     "weekcal: invalid year '2027-01-01': write a year, or the first and the last joined by '-', "
+     "in digits, as in --ics 2027 or --ics 2027-2126\n",
+     true},
+    {"IcsMissingYear", {"--ics"}, "weekcal: option '--ics' needs a year, as in --ics 2027\n", true},
+    {"IcsNegativeYearLooksLikeAnOption",
+     {"--ics", "-2027"},
+     "weekcal: option '--ics' needs a year, as in --ics 2027\n",
+     true},
+    {"IcsAndAlmanac",
+     {"--ics", "2027", "--almanac", "2027"},
+     "weekcal: give only one of --holidays, --almanac, --ics, --date and --today\n",
+     true},
+    {"TodayAndIcs",
+     {"--today", "--ics=2027"},
+     "weekcal: give only one of --holidays, --almanac, --ics, --date and --today\n",
+     true},
+    {"IcsAndDate",
+     {"--ics=2027", "--date", "2027-01-01"},
+     "weekcal: give only one of --holidays, --almanac, --ics, --date and --today\n",
+     true},
+    {"IcsWithTheYearsGluedOn",
+     {"--ics2027-2126"},
+     "weekcal: unrecognized option '--ics2027-2126'; did you mean '--ics 2027-2126'?\n",
+     true},
+    {"TypoOfIcs",
+     {"--icss", "2027"},
+     "weekcal: unrecognized option '--icss'; did you mean '--ics'?\n",
+     true},
+    {"OnlyWithoutIcs",
+     {"--only=mine"},
+     "weekcal: option '--only' chooses what --ics writes; give it with --ics\n",
+     true},
+    {"OnlyWithAlmanac",
+     {"--almanac", "2027", "--only=terms"},
+     "weekcal: option '--only' chooses what --ics writes; give it with --ics\n",
+     true},
+    {"OnlyMissingKinds",
+     {"--ics", "2027", "--only"},
+     "weekcal: option '--only' needs kinds, as in --only=mine,terms\n",
+     true},
+    {"OnlyEmpty",
+     {"--ics", "2027", "--only="},
+     "weekcal: invalid kind '' for --only: write holidays, mine, terms, folk, anniversaries or "
+     "lunar, several joined by commas\n",
+     true},
+    {"OnlyEmptyWordBetweenCommas",
+     {"--ics", "2027", "--only=mine,,terms"},
+     "weekcal: invalid kind '' for --only: write holidays, mine, terms, folk, anniversaries or "
+     "lunar, several joined by commas\n",
+     true},
+    {"OnlySpaceAfterComma",
+     {"--ics", "2027", "--only=mine, terms"},
+     "weekcal: invalid kind ' terms' for --only; did you mean 'terms'?\n",
+     true},
+    {"OnlySingularOfHolidays",
+     {"--ics", "2027", "--only=holiday"},
+     "weekcal: invalid kind 'holiday' for --only; did you mean 'holidays'?\n",
+     true},
+    {"OnlyCapitalWord",
+     {"--ics", "2027", "--only=Mine"},
+     "weekcal: invalid kind 'Mine' for --only; did you mean 'mine'?\n",
+     true},
+    {"OnlyKoreanWord",
+     {"--ics", "2027", "--only=절기"},
+     "weekcal: invalid kind '절기' for --only: write holidays, mine, terms, folk, anniversaries or "
+     "lunar, several joined by commas\n",
+     true},
+    {"OnlyControlCharacters",
+     {"--ics", "2027", "--only=\x1b[2J"},
+     "weekcal: invalid kind '\\x1b[2J' for --only: write holidays, mine, terms, folk, "
+     "anniversaries or lunar, several joined by commas\n",
+     true},
+    {"TypoOfOnly",
+     {"--ics", "2027", "--onyl=mine"},
+     "weekcal: unrecognized option '--onyl=mine'; did you mean '--only'?\n",
      true},
     {"DateGluedOn",
      {"--date2026-08-30"},
@@ -543,6 +708,9 @@ TEST(HelpTextTest, NamesEveryOptionThatIsRead) {
         {"      --today ", {"--today"}},
         {"      --holidays YEAR ", {"--holidays", "2026"}},
         {"      --almanac YEAR ", {"--almanac", "2026"}},
+        {"      --ics YEAR, --ics FIRST-LAST\n", {"--ics", "2027"}},
+        {"      --ics YEAR, --ics FIRST-LAST\n", {"--ics", "2027-2126"}},
+        {"      --only=KIND[,KIND]... ", {"--ics", "2027", "--only=mine"}},
     };
     for (const auto& [shown, arguments] : options) {
         EXPECT_NE(help.find("\n" + std::string(shown)), std::string::npos) << shown;
@@ -561,6 +729,21 @@ TEST(HelpTextTest, ExampleOpensWhereItSays) {
     EXPECT_NE(HelpText().find("weekcal --date 2026-08-30 opens on " + where + ".\n"),
               std::string::npos)
         << where;
+}
+
+// The export's example in --help is a command line that exports what it
+// says: the user's own days of the next 100 years.
+TEST(HelpTextTest, ExportExampleExportsWhatItSays) {
+    const std::string help = HelpText();
+    EXPECT_NE(help.find("Example: weekcal --ics 2027-2126 --only=mine > my-days.ics writes your "
+                        "own\ndays of the next 100 years"),
+              std::string::npos);
+    const CommandLine commandLine = Read({"--ics", "2027-2126", "--only=mine"});
+    EXPECT_EQ(commandLine.Do, Action::Ics);
+    EXPECT_EQ(commandLine.LastYear - commandLine.Year + 1, 100);
+    KindGroups mine;
+    mine.Add(KindGroup::Mine);
+    EXPECT_TRUE(commandLine.Only == mine);
 }
 
 }  // namespace

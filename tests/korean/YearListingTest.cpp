@@ -9,14 +9,19 @@
 #include <cstddef>
 #include <cstdint>
 #include <fstream>
+#include <map>
 #include <ostream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "AlmanacFile2026.h"
 #include "RowName.h"
 #include "calendar/IsoDate.h"
+#include "korean/KindGroups.h"
 #include "korean/UserHolidays.h"
 
 namespace weekcal {
@@ -99,28 +104,6 @@ TEST(HolidaysTextTest, YearWithoutHolidaysListsNothing) {
     EXPECT_EQ(
         HolidaysText(DaysOfYear(HolidayCalendar({{DayNumberFromCivil(1900, 5, 1), "휴무"}}), 1900)),
         "1900-05-01\t휴무\n");
-}
-
-// The almanac of 2026 in full, kept in almanac-2026.tsv beside this test
-// and checked by hand when it was written: the holidays as kHolidays2026
-// has them; 입춘 at 05:02 as KASI publishes it; the equinoxes and
-// solstices at the times astronomers give in UTC (춘분 14:46, 하지 08:24,
-// 추분 00:05, 동지 20:50 on 21 December), nine hours on; each lunar month
-// on the Korean day of its new moon; 한식, 초복, 중복 and 말복 as KASI
-// publishes them; 정월대보름, 단오 and 칠석 on lunar 1/15, 5/5 and 7/7.
-// Its 기념일 lines are the program's output for the rows of
-// src/korean/anniversaries.tsv that hold in 2026, checked by hand against
-// their rules (성년의 날 on the third Monday of May, 18 May, after 5·18민주화운동
-// 기념일 by row; 금융의 날 on 27 October; 이산가족의 날 on lunar 8/13, 23
-// September; 식목일 before 청명; none for 어린이날, 현충일, 제헌절, 한글날 or
-// 노동절, which are holidays in 2026).
-std::string AlmanacFile2026() {
-    std::ifstream file(std::string(WEEKCAL_TEST_DATA_DIR) + "/korean/almanac-2026.tsv",
-                       std::ios::binary);
-    EXPECT_TRUE(file.is_open());
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
 }
 
 TEST(AlmanacTextTest, GivesTheWholeYear2026) {
@@ -257,6 +240,68 @@ TEST(AlmanacTextTest, EveryYearHasItsTermsAndMonths) {
         EXPECT_EQ(terms, 24u) << year;
         EXPECT_TRUE(months == 12 || months == 13) << year;
     }
+}
+
+// Every day the program makes has an origin, and no two days of one year
+// and group of kinds share one: exported calendars make their UIDs of it.
+TEST(DayOriginTest, EveryDayHasAnOriginOfItsOwn) {
+    const HolidayCalendar calendar;
+    for (std::int64_t year = 1391; year <= 9999; year = year == 2300 ? 9990 : year + 1) {
+        std::set<std::pair<KindGroup, std::string>> origins;
+        for (const DayItem& item : DaysOfYear(calendar, year)) {
+            EXPECT_NE(item.Origin, "") << year << " " << item.Text;
+            EXPECT_TRUE(origins.insert({GroupOf(item.Kind), item.Origin}).second)
+                << year << " " << item.Text << ": " << item.Origin;
+        }
+    }
+}
+
+struct SameOriginRow {
+    const char* Name;
+    std::int64_t Year;
+    std::string_view Text;
+    std::int64_t OtherYear;
+    std::string_view OtherText;
+};
+
+void PrintTo(const SameOriginRow& row, std::ostream* os) {
+    *os << row.Name;
+}
+
+// A day keeps its origin when it is renamed, and a substitute day names
+// the day it stands for; different days of one date differ.
+const SameOriginRow kSameOriginRows[] = {
+    {"RenamedHoliday", 2017, "석가탄신일", 2018, "부처님 오신 날"},
+    {"RenamedFestival", 1988, "민속의 날", 1989, "설날"},
+    {"RestoredHoliday", 1959, "식목일", 1961, "식목일"},
+    {"RenamedAnniversary", 1999, "조세의 날", 2000, "납세자의 날"},
+    {"RenamedReserveDay", 2016, "향토예비군의 날", 2017, "예비군의 날"},
+    {"SolarTerm", 2026, "입춘 05:02", 2027, "입춘 10:46"},
+    {"FolkDay", 2026, "한식", 2027, "한식"},
+};
+
+class SameOriginTest : public testing::TestWithParam<SameOriginRow> {};
+
+std::string OriginOf(std::int64_t year, std::string_view text) {
+    for (const DayItem& item : DaysOfYear(HolidayCalendar(), year)) {
+        if (item.Text == text) return item.Origin;
+    }
+    ADD_FAILURE() << "no " << text << " in " << year;
+    return {};
+}
+
+TEST_P(SameOriginTest, KeepsItsOrigin) {
+    const SameOriginRow& row = GetParam();
+    EXPECT_EQ(OriginOf(row.Year, row.Text), OriginOf(row.OtherYear, row.OtherText));
+}
+
+INSTANTIATE_TEST_SUITE_P(Days, SameOriginTest, testing::ValuesIn(kSameOriginRows),
+                         RowName<SameOriginRow>);
+
+TEST(DayOriginTest, ASubstituteDayNamesTheDayItStandsFor) {
+    EXPECT_EQ(OriginOf(2026, "대체공휴일(3ㆍ1절)"), "substitute for " + OriginOf(2026, "3ㆍ1절"));
+    EXPECT_NE(OriginOf(2026, "추석 전날"), OriginOf(2026, "추석"));
+    EXPECT_NE(OriginOf(2025, "어린이날"), OriginOf(2025, "부처님 오신 날"));
 }
 
 }  // namespace

@@ -318,13 +318,17 @@ class StartUpTest : public QObject {
         misused("HolidaysNotANumber", {"--holidays=abc"},
                 "weekcal: invalid year 'abc': write it in digits, as in --holidays 2026\n");
         misused("HolidaysWithToday", {"--holidays", "2026", "--today"},
-                "weekcal: give only one of --holidays, --almanac, --date and --today\n");
+                "weekcal: give only one of --holidays, --almanac, --ics, --date and --today\n");
         refused("AlmanacYear10000", {"--almanac=10000"},
                 "weekcal: cannot show year 10000: weekcal shows years 100 to 9999\n");
         misused("AlmanacWithHolidays", {"--almanac", "2026", "--holidays", "2026"},
-                "weekcal: give only one of --holidays, --almanac, --date and --today\n");
+                "weekcal: give only one of --holidays, --almanac, --ics, --date and --today\n");
         misused("TypoOfAlmanac", {"--almanc", "2026"},
                 "weekcal: unrecognized option '--almanc'; did you mean '--almanac'?\n");
+        refused("IcsFirstAfterLast", {"--ics", "2030-2020"},
+                "weekcal: cannot export years 2030-2020: the first year comes after the last\n");
+        misused("IcsUnknownKind", {"--ics=2027", "--only=mine,holiday"},
+                "weekcal: invalid kind 'holiday' for --only; did you mean 'holidays'?\n");
         // A year with nothing in it lists nothing, and that is no error.
         QTest::newRow("AlmanacOfAnEmptyYear")
             << QStringList{"--almanac", "1300"} << none << none << 0;
@@ -349,12 +353,48 @@ class StartUpTest : public QObject {
     void unwrittenAnswerEndsWithStatusOne() {
         for (const QStringList& arguments :
              {QStringList{"--help"}, QStringList{"--version"}, QStringList{"--holidays", "2026"},
-              QStringList{"--almanac", "2026"}}) {
+              QStringList{"--almanac", "2026"}, QStringList{"--ics", "2026"}}) {
             const Run run = RunProgram(arguments, {}, QStringLiteral("/dev/full"));
             QCOMPARE(run.Exit, QProcess::NormalExit);
             QCOMPARE(run.Error, QByteArray("weekcal: write error: No space left on device\n"));
             QCOMPARE(run.Status, 1);
         }
+    }
+
+    // "--ics" is answered without a display, with the user's own days, and
+    // with SOURCE_DATE_EPOCH set the same days give the same bytes.
+    void icsNeedsNoDisplayAndStampsWithSourceDateEpoch() {
+        QTemporaryDir config;
+        QVERIFY(QDir(config.path()).mkpath("weekcal"));
+        QFile file(config.path() + "/weekcal/holidays.tsv");
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("2026-12-24\t회사 휴무\n");
+        file.close();
+        const QStringList environment{"XDG_CONFIG_HOME=" + config.path(), "SOURCE_DATE_EPOCH=0"};
+        const Run run = RunProgram({"--ics", "2026", "--only=mine"}, environment);
+        QCOMPARE(run.Exit, QProcess::NormalExit);
+        QCOMPARE(run.Error, QByteArray());
+        QCOMPARE(run.Status, 0);
+        QVERIFY2(run.Output.startsWith("BEGIN:VCALENDAR\r\nVERSION:2.0\r\n"), run.Output);
+        QVERIFY2(run.Output.contains("\r\nDTSTAMP:19700101T000000Z\r\nDTSTART;VALUE=DATE:"
+                                     "20261224\r\nDTEND;VALUE=DATE:20261225\r\nSUMMARY:회사 휴무"
+                                     "\r\nTRANSP:OPAQUE\r\nCATEGORIES:Holiday\r\n"),
+                 run.Output);
+        QCOMPARE(run.Output.count("BEGIN:VEVENT"), qsizetype{1});
+        QCOMPARE(RunProgram({"--ics", "2026", "--only=mine"}, environment).Output, run.Output);
+    }
+
+    // A SOURCE_DATE_EPOCH that is no time is refused before anything is
+    // written.
+    void icsRefusesASourceDateEpochThatIsNoTime() {
+        const Run run = RunProgram({"--ics", "2026"}, {"SOURCE_DATE_EPOCH=yesterday"});
+        QCOMPARE(run.Exit, QProcess::NormalExit);
+        QCOMPARE(run.Output, QByteArray());
+        QCOMPARE(run.Error,
+                 QByteArray("weekcal: SOURCE_DATE_EPOCH 'yesterday' is no time: write the "
+                            "seconds since 1970-01-01 00:00 UTC in digits, at most "
+                            "253402300799\n"));
+        QCOMPARE(run.Status, 2);
     }
 
     // "--holidays YEAR" is answered without a display, with the user's own
