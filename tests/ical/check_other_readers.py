@@ -30,11 +30,6 @@ import subprocess
 import sys
 import tempfile
 
-# Whether the user's file reads yearly lunar lines ("음력 1950-08-13<TAB>
-# name"). Until it does, the fixture writes the same birthdays as one-off
-# days on the dates of the table, and everything else is checked the same.
-LUNAR_LINES_READ = True
-
 MOTHER = "어머니 생신"  # lunar 1950-08-13
 GRANDFATHER = "할아버지 생신"  # lunar 1957-윤08-01
 
@@ -88,10 +83,8 @@ def check_table_against_almanac(weekcal, env):
 def write_fixture(config):
     folder = config / "weekcal"
     folder.mkdir(parents=True)
-    if LUNAR_LINES_READ:
-        lines = [f"음력 1950-08-13\t{MOTHER}", f"음력 1957-윤08-01\t{GRANDFATHER}"]
-    else:
-        lines = [f"{date}\t{name}" for name, dates in EXPECTED.items() for date in dates]
+    # The birthdays as the user keeps them, by the lunar calendar.
+    lines = [f"음력 1950-08-13\t{MOTHER}", f"음력 1957-윤08-01\t{GRANDFATHER}"]
     lines.append(f"2055-05-05\t{MARKS}")
     (folder / "holidays.tsv").write_text("\n".join(lines) + "\n", encoding="utf-8")
 
