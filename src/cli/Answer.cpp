@@ -4,11 +4,13 @@
 
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "cli/HelpText.h"
+#include "ical/CalendarFolder.h"
 #include "korean/HolidayCalendar.h"
 #include "korean/UserHolidays.h"
 #include "korean/YearListing.h"
@@ -25,6 +27,20 @@ std::vector<Holiday> ReportedUserDays(std::FILE* err) {
     return std::move(userDays.Days);
 }
 
+// The user's calendar files, read after the holiday file, with their error
+// lines written to `err`.
+std::vector<std::shared_ptr<const DaySource>> ReportedCalendarFiles(std::FILE* err) {
+    CalendarFiles files = LoadCalendarFiles();
+    for (const std::string& error : files.Errors) std::fputs(error.c_str(), err);
+    return {std::move(files.Days)};
+}
+
+// The user's days and the calendar files' days with the public ones.
+HolidayCalendar ReportedCalendar(std::FILE* err) {
+    std::vector<Holiday> userDays = ReportedUserDays(err);
+    return HolidayCalendar(std::move(userDays), ReportedCalendarFiles(err));
+}
+
 // The text an action without a window prints; for Action::Holidays and
 // Action::Almanac, with the user's file read and its error lines written
 // to `err`.
@@ -35,11 +51,9 @@ std::string AnswerText(const CommandLine& commandLine, std::FILE* err) {
         case CommandLine::Action::Version:
             return VersionText();
         case CommandLine::Action::Holidays:
-            return HolidaysText(
-                DaysOfYear(HolidayCalendar(ReportedUserDays(err)), commandLine.Year));
+            return HolidaysText(DaysOfYear(ReportedCalendar(err), commandLine.Year));
         case CommandLine::Action::Almanac:
-            return AlmanacText(
-                DaysOfYear(HolidayCalendar(ReportedUserDays(err)), commandLine.Year));
+            return AlmanacText(DaysOfYear(ReportedCalendar(err), commandLine.Year));
         case CommandLine::Action::Open:
         case CommandLine::Action::Fail:
             break;

@@ -21,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+#include "korean/DayNames.h"
 #include "korean/Holidays.h"
 #include "runtime/FileText.h"
 
@@ -28,9 +29,6 @@ namespace weekcal {
 
 // A larger file is not read: a list of days is a few kilobytes.
 inline constexpr std::size_t kMaxUserHolidaysFileSize = 1024 * 1024;
-
-// The most characters (Unicode code points) a name may have.
-inline constexpr std::size_t kMaxHolidayNameLength = 100;
 
 struct UserHolidays {
     std::vector<Holiday> Days;  // in the file's order

@@ -1,0 +1,96 @@
+// The events of the user's calendar files as a source of days.
+
+#include "ical/CalendarFileDays.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <utility>
+
+#include "ical/LocalTime.h"
+#include "ical/Occurrences.h"
+
+namespace weekcal {
+
+namespace {
+
+DayNumber DayOf(const icaltimetype& time) {
+    return DayNumberFromCivil(time.year, static_cast<unsigned>(time.month),
+                              static_cast<unsigned>(time.day));
+}
+
+// "09:30 회의".
+std::string TimedName(const LocalTime& start, const std::string& summary) {
+    char clock[8];
+    std::snprintf(clock, sizeof clock, "%02d:%02d ", start.Hour, start.Minute);
+    return clock + summary;
+}
+
+// The days `event` takes from its occurrence that starts at `start`, the
+// item shown on them having `origin`.
+EventDays DaysOf(const CalendarEvent& event, const icaltimetype& start, std::string origin) {
+    if (event.AllDay()) {
+        const DayNumber first = DayOf(start);
+        return {first,
+                first + event.SpanDays - 1,
+                {first, event.Summary, event.Kind, false, std::move(origin)}};
+    }
+    const LocalTime local = LocalTimeOf(start);
+    return {
+        local.Day,
+        local.Day,
+        {local.Day, TimedName(local, event.Summary), DayKind::UserEvent, false, std::move(origin)}};
+}
+
+// Adds `span`'s days from `first` to `last` to `days`.
+void AddDays(const EventDays& span, DayNumber first, DayNumber last, std::vector<Holiday>& days) {
+    for (DayNumber day = std::max(span.First, first); day <= std::min(span.Last, last); ++day) {
+        days.push_back(span.Shown);
+        days.back().Day = day;
+    }
+}
+
+}  // namespace
+
+CalendarFileDays::CalendarFileDays(std::vector<CalendarFile> files) : files_(std::move(files)) {
+    for (const CalendarFile& file : files_) {
+        for (const CalendarEvent& event : file.Events) {
+            if (event.Recurring()) {
+                repeating_.push_back(&event);
+                continue;
+            }
+            placed_.push_back(DaysOf(event, event.Start, event.Origin));
+            longestSpan_ = std::max(longestSpan_, placed_.back().Last - placed_.back().First);
+        }
+    }
+    std::stable_sort(placed_.begin(), placed_.end(),
+                     [](const EventDays& a, const EventDays& b) { return a.First < b.First; });
+}
+
+void CalendarFileDays::AddDaysOfYear(std::int64_t year, std::vector<Holiday>& days) const {
+    const DayNumber first = DayNumberFromCivil(year, 1, 1);
+    const DayNumber last = DayNumberFromCivil(year, 12, 31);
+    const std::size_t before = days.size();
+    const auto from =
+        std::lower_bound(placed_.begin(), placed_.end(), first - longestSpan_,
+                         [](const EventDays& placed, DayNumber day) { return placed.First < day; });
+    for (auto it = from; it != placed_.end() && it->First <= last; ++it) {
+        AddDays(*it, first, last, days);
+    }
+    for (const CalendarEvent* event : repeating_) {
+        // A day on either side: a local day can be another day in the
+        // event's own zone.
+        for (const icaltimetype& start :
+             OccurrencesBetween(*event, first - event->SpanDays, last + 1)) {
+            AddDays(DaysOf(*event, start, event->Origin + "/" + icaltime_as_ical_string(start)),
+                    first, last, days);
+        }
+    }
+    std::stable_sort(days.begin() + static_cast<std::ptrdiff_t>(before), days.end(),
+                     [](const Holiday& a, const Holiday& b) {
+                         if (a.Day != b.Day) return a.Day < b.Day;
+                         if (a.Kind != b.Kind) return PlaceOf(a.Kind) < PlaceOf(b.Kind);
+                         return a.Kind == DayKind::UserEvent && a.Name < b.Name;
+                     });
+}
+
+}  // namespace weekcal
