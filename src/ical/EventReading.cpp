@@ -76,7 +76,7 @@ std::vector<icaltimetype> TimesOf(icalcomponent* event, icalproperty_kind kind) 
         if (icaltime_is_null_time(time) && kind == ICAL_RDATE_PROPERTY) {
             time = icalproperty_get_rdate(p).period.start;
         }
-        if (!icaltime_is_null_time(time) && icaltime_is_valid_time(time)) times.push_back(time);
+        if (!icaltime_is_null_time(time)) times.push_back(time);
     }
     return times;
 }
@@ -116,7 +116,7 @@ ReadEvent ReadVevent(icalcomponent* event, const std::string& fallbackOrigin) {
     }
     CalendarEvent read;
     read.Start = icalcomponent_get_dtstart(event);
-    if (icaltime_is_null_time(read.Start) || !icaltime_is_valid_time(read.Start)) {
+    if (icaltime_is_null_time(read.Start)) {
         return "event without a valid DTSTART";
     }
     const char* summary = icalcomponent_get_summary(event);
