@@ -41,9 +41,17 @@ EventDays DaysOf(const CalendarEvent& event, const icaltimetype& start, std::str
         {local.Day, TimedName(local, event.Summary), DayKind::UserEvent, false, std::move(origin)}};
 }
 
-// Adds `span`'s days from `first` to `last` to `days`.
-void AddDays(const EventDays& span, DayNumber first, DayNumber last, std::vector<Holiday>& days) {
+// Adds `span`'s days from `first` to `last` to `days`; with `covered`
+// (one flag a day from `first`), only the days not covered yet, which it
+// then covers: occurrences of one event that overlap show it once a day.
+void AddDays(const EventDays& span, DayNumber first, DayNumber last, std::vector<Holiday>& days,
+             std::vector<bool>* covered = nullptr) {
     for (DayNumber day = std::max(span.First, first); day <= std::min(span.Last, last); ++day) {
+        if (covered) {
+            const auto index = static_cast<std::size_t>(day - first);
+            if ((*covered)[index]) continue;
+            (*covered)[index] = true;
+        }
         days.push_back(span.Shown);
         days.back().Day = day;
     }
@@ -76,13 +84,15 @@ void CalendarFileDays::AddDaysOfYear(std::int64_t year, std::vector<Holiday>& da
     for (auto it = from; it != placed_.end() && it->First <= last; ++it) {
         AddDays(*it, first, last, days);
     }
+    std::vector<bool> covered;
     for (const CalendarEvent* event : repeating_) {
+        covered.assign(static_cast<std::size_t>(last - first + 1), false);
         // A day on either side: a local day can be another day in the
         // event's own zone.
         for (const icaltimetype& start :
              OccurrencesBetween(*event, first - event->SpanDays, last + 1)) {
             AddDays(DaysOf(*event, start, event->Origin + "/" + icaltime_as_ical_string(start)),
-                    first, last, days);
+                    first, last, days, event->AllDay() ? &covered : nullptr);
         }
     }
     std::stable_sort(days.begin() + static_cast<std::ptrdiff_t>(before), days.end(),

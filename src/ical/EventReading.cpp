@@ -96,6 +96,9 @@ std::string ReadRuleInto(icalcomponent* event, CalendarEvent& read) {
     if (solar.freq == ICAL_SECONDLY_RECURRENCE || solar.freq == ICAL_MINUTELY_RECURRENCE) {
         return "RRULE more often than hourly is not shown";
     }
+    if (read.AllDay() && solar.freq == ICAL_HOURLY_RECURRENCE) {
+        return "RRULE more often than daily on an all-day event is not shown";
+    }
     icalrecur_iterator* iterator = icalrecur_iterator_new(solar, read.Start);
     if (iterator == nullptr) {
         const std::string why = TakeIcalError();
