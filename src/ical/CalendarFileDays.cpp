@@ -3,7 +3,6 @@
 #include "ical/CalendarFileDays.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <utility>
 
 #include "ical/LocalTime.h"
@@ -18,11 +17,44 @@ DayNumber DayOf(const icaltimetype& time) {
                               static_cast<unsigned>(time.day));
 }
 
+// Appends `value` with `digits` digits, zeros first.
+void AppendDigits(std::string& text, int value, int digits) {
+    for (int shift = digits - 1, divisor = 1; shift >= 0; --shift) {
+        divisor = 1;
+        for (int k = 0; k < shift; ++k) divisor *= 10;
+        text += static_cast<char>('0' + (value / divisor) % 10);
+    }
+}
+
 // "09:30 회의".
 std::string TimedName(const LocalTime& start, const std::string& summary) {
-    char clock[8];
-    std::snprintf(clock, sizeof clock, "%02d:%02d ", start.Hour, start.Minute);
-    return clock + summary;
+    std::string name;
+    name.reserve(6 + summary.size());
+    AppendDigits(name, start.Hour, 2);
+    name += ':';
+    AppendDigits(name, start.Minute, 2);
+    name += ' ';
+    return name + summary;
+}
+
+// "UID/20260314", "UID/20260105T190000", "UID/20260105T100000Z": an
+// occurrence's identity, its start written as iCalendar writes it (and as
+// libical's icaltime_as_ical_string does, without its cost).
+std::string OccurrenceOrigin(const std::string& uid, const icaltimetype& start) {
+    std::string origin;
+    origin.reserve(uid.size() + 18);
+    origin += uid;
+    origin += '/';
+    AppendDigits(origin, start.year, 4);
+    AppendDigits(origin, start.month, 2);
+    AppendDigits(origin, start.day, 2);
+    if (start.is_date) return origin;
+    origin += 'T';
+    AppendDigits(origin, start.hour, 2);
+    AppendDigits(origin, start.minute, 2);
+    AppendDigits(origin, start.second, 2);
+    if (icaltime_is_utc(start)) origin += 'Z';
+    return origin;
 }
 
 // The days `event` takes from its occurrence that starts at `start`, the
@@ -63,7 +95,9 @@ CalendarFileDays::CalendarFileDays(std::vector<CalendarFile> files) : files_(std
     for (const CalendarFile& file : files_) {
         for (const CalendarEvent& event : file.Events) {
             if (event.Recurring()) {
-                repeating_.push_back(&event);
+                const bool seldom = event.Rule && (event.Rule->freq == ICAL_YEARLY_RECURRENCE ||
+                                                   event.Rule->freq == ICAL_MONTHLY_RECURRENCE);
+                repeating_.push_back({&event, seldom ? 16 : 1, std::nullopt, {}});
                 continue;
             }
             placed_.push_back(DaysOf(event, event.Start, event.Origin));
@@ -72,6 +106,22 @@ CalendarFileDays::CalendarFileDays(std::vector<CalendarFile> files) : files_(std
     }
     std::stable_sort(placed_.begin(), placed_.end(),
                      [](const EventDays& a, const EventDays& b) { return a.First < b.First; });
+}
+
+const std::vector<icaltimetype>& CalendarFileDays::StartsAround(const Repeating& repeating,
+                                                                std::int64_t year) const {
+    const std::int64_t firstYear =
+        year - ((year % repeating.BlockYears) + repeating.BlockYears) % repeating.BlockYears;
+    if (repeating.FirstYear != firstYear) {
+        // A day on either side of the block: a local day can be another
+        // day in the event's own zone.
+        const CalendarEvent& event = *repeating.Event;
+        repeating.Starts = OccurrencesBetween(
+            event, DayNumberFromCivil(firstYear, 1, 1) - event.SpanDays,
+            DayNumberFromCivil(firstYear + repeating.BlockYears - 1, 12, 31) + 1);
+        repeating.FirstYear = firstYear;
+    }
+    return repeating.Starts;
 }
 
 void CalendarFileDays::AddDaysOfYear(std::int64_t year, std::vector<Holiday>& days) const {
@@ -85,14 +135,12 @@ void CalendarFileDays::AddDaysOfYear(std::int64_t year, std::vector<Holiday>& da
         AddDays(*it, first, last, days);
     }
     std::vector<bool> covered;
-    for (const CalendarEvent* event : repeating_) {
+    for (const Repeating& repeating : repeating_) {
+        const CalendarEvent& event = *repeating.Event;
         covered.assign(static_cast<std::size_t>(last - first + 1), false);
-        // A day on either side: a local day can be another day in the
-        // event's own zone.
-        for (const icaltimetype& start :
-             OccurrencesBetween(*event, first - event->SpanDays, last + 1)) {
-            AddDays(DaysOf(*event, start, event->Origin + "/" + icaltime_as_ical_string(start)),
-                    first, last, days, event->AllDay() ? &covered : nullptr);
+        for (const icaltimetype& start : StartsAround(repeating, year)) {
+            AddDays(DaysOf(event, start, OccurrenceOrigin(event.Origin, start)), first, last, days,
+                    event.AllDay() ? &covered : nullptr);
         }
     }
     std::stable_sort(days.begin() + static_cast<std::ptrdiff_t>(before), days.end(),

@@ -5,6 +5,7 @@
 // its day; a repeating one is expanded for each year asked for.
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "ical/CalendarEvent.h"
@@ -36,7 +37,20 @@ class CalendarFileDays final : public DaySource {
     std::vector<CalendarFile> files_;
     std::vector<EventDays> placed_;  // the one-off events, sorted by First
     DayNumber longestSpan_ = 0;      // the most days from First to Last
-    std::vector<const CalendarEvent*> repeating_;
+    // A repeating event, and the starts of its occurrences over the block
+    // of years last asked for: libical's iterator costs tens of
+    // microseconds to start, so a rule that repeats monthly or less often
+    // is expanded for 16 years at once.
+    struct Repeating {
+        const CalendarEvent* Event;
+        std::int64_t BlockYears;
+        mutable std::optional<std::int64_t> FirstYear;  // of the block kept
+        mutable std::vector<icaltimetype> Starts;
+    };
+    const std::vector<icaltimetype>& StartsAround(const Repeating& repeating,
+                                                  std::int64_t year) const;
+
+    std::vector<Repeating> repeating_;
 };
 
 }  // namespace weekcal
