@@ -3,7 +3,11 @@
 
 #include "ical/IcsReader.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <utility>
 
@@ -16,6 +20,37 @@ namespace weekcal {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xef\xbb\xbf";
+
+// libical's parser writes a warning of its own to standard error for some
+// malformed files ("Encountered END before BEGIN"), with no way to turn it
+// off; weekcal names what is wrong in its own lines, so while the parser
+// runs, standard error goes nowhere.
+class StandardErrorSilenced {
+  public:
+    StandardErrorSilenced() {
+        std::fflush(stderr);
+        saved_ = dup(STDERR_FILENO);
+        const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+        if (null >= 0) close(null);
+    }
+    ~StandardErrorSilenced() {
+        std::fflush(stderr);
+        if (saved_ < 0) return;
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+    }
+    StandardErrorSilenced(const StandardErrorSilenced&) = delete;
+    StandardErrorSilenced& operator=(const StandardErrorSilenced&) = delete;
+
+  private:
+    int saved_ = -1;
+};
+
+icalcomponent* Parsed(const std::string& content) {
+    const StandardErrorSilenced silenced;
+    return icalparser_parse_string(content.c_str());
+}
 
 // Why content cannot be read at all; empty when it can.
 std::string ContentError(std::string_view content) {
@@ -134,7 +169,7 @@ CalendarFile ReadCalendarText(std::string_view content, std::string_view fileNam
         return file;
     }
     if (content.starts_with(kByteOrderMark)) content.remove_prefix(kByteOrderMark.size());
-    file.Calendar.reset(icalparser_parse_string(std::string(content).c_str()));
+    file.Calendar.reset(Parsed(std::string(content)));
     icalerror_clear_errno();
     const std::vector<icalcomponent*> calendars =
         file.Calendar ? CalendarsOf(file.Calendar.get()) : std::vector<icalcomponent*>{};
