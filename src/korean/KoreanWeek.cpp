@@ -88,9 +88,13 @@ std::string KoreanDayToolTip(DayNumber day, const KoreanDay& korean) {
 }
 
 std::string AlmanacLine(const KoreanDay& korean) {
-    if (!korean.Holidays.empty()) {
-        const Holiday& first = korean.Holidays.front();
-        return first.Kind == DayKind::Substitute ? std::string("대체공휴일") : first.Name;
+    // A timed event of the user's calendars is no day's name: the line
+    // names the first of the day's other items.
+    const auto first =
+        std::find_if(korean.Holidays.begin(), korean.Holidays.end(),
+                     [](const Holiday& item) { return item.Kind != DayKind::UserEvent; });
+    if (first != korean.Holidays.end()) {
+        return first->Kind == DayKind::Substitute ? std::string("대체공휴일") : first->Name;
     }
     if (korean.Term) return std::string(SolarTermName(korean.Term->Term));
     if (!korean.FolkDays.empty()) return korean.FolkDays.front();
