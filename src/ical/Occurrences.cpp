@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <numeric>
 
 #include "korean/LunarYearly.h"
 
@@ -38,14 +39,40 @@ bool SameOccurrence(const icaltimetype& a, const icaltimetype& b) {
     return icaltime_compare(a, b) == 0;
 }
 
-// Whole 400-year cycles (times the rule's interval, so that its phase is
-// kept) to take off days `first` to `last` to bring them within libical's
-// reach; 0 when they are within it or when the rule cannot be moved.
+// The fewest years, a multiple of 400, after which the rule's
+// occurrences repeat: 400 years hold 146,097 days, 20,871 weeks and 4,800
+// months, and the rule's interval must divide as many of its units.
+std::int64_t CycleYears(const icalrecurrencetype& rule) {
+    const std::int64_t interval = std::max<std::int64_t>(rule.interval, 1);
+    std::int64_t units = 400;  // years
+    switch (rule.freq) {
+        case ICAL_HOURLY_RECURRENCE:
+            units = kDaysIn400Years * 24;
+            break;
+        case ICAL_DAILY_RECURRENCE:
+            units = kDaysIn400Years;
+            break;
+        case ICAL_WEEKLY_RECURRENCE:
+            units = kDaysIn400Years / 7;
+            break;
+        case ICAL_MONTHLY_RECURRENCE:
+            units = 4800;
+            break;
+        default:
+            break;
+    }
+    return 400 * (interval / std::gcd(units, interval));
+}
+
+// Whole cycles of the rule (CycleYears) to take off days `first` to `last`
+// to bring them within libical's reach, in years; 0 when they are within
+// it, or when the rule counts its occurrences or its cycle is too long to
+// move them back after its start.
 std::int64_t YearsToMoveBack(const icalrecurrencetype& rule, const icaltimetype& start,
                              DayNumber first, DayNumber last) {
     const DayNumber reach = DayNumberFromCivil(kLastIteratedYear, 12, 31);
     if (last <= reach || rule.count > 0) return 0;
-    const std::int64_t cycle = 400 * std::int64_t{std::max(rule.interval, short{1})};
+    const std::int64_t cycle = CycleYears(rule);
     const std::int64_t cycleDays = kDaysIn400Years * (cycle / 400);
     const std::int64_t cycles = (last - reach + cycleDays - 1) / cycleDays;
     if (first - cycles * cycleDays <= DayOf(start)) return 0;
