@@ -99,11 +99,9 @@ std::vector<icalcomponent*> CalendarsOf(icalcomponent* root) {
 }
 
 bool WrittenByWeekcal(icalcomponent* calendar) {
-    const char* prodId = icalcomponent_get_first_property(calendar, ICAL_PRODID_PROPERTY) != nullptr
-                             ? icalproperty_get_prodid(
-                                   icalcomponent_get_first_property(calendar, ICAL_PRODID_PROPERTY))
-                             : nullptr;
-    return prodId != nullptr && std::string_view(prodId).starts_with(kWeekcalProdIdPrefix);
+    icalproperty* prodId = icalcomponent_get_first_property(calendar, ICAL_PRODID_PROPERTY);
+    const char* text = prodId != nullptr ? icalproperty_get_prodid(prodId) : nullptr;
+    return text != nullptr && std::string_view(text).starts_with(kWeekcalProdIdPrefix);
 }
 
 // UID/RECURRENCE-ID of an override; empty for an event that is none.

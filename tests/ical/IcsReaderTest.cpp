@@ -1,134 +1,20 @@
 // The calendar files' reader as a table of small files: what each gives in
 // a year, and each bad input named with the rest still read.
 
-#include "ical/IcsReader.h"
-
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <cstdlib>
-#include <ctime>
-#include <optional>
-#include <ostream>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "ChronoOracle.h"
+#include "IcsFixture.h"
 #include "RowName.h"
-#include "ical/CalendarFileDays.h"
-#include "korean/Lunar.h"
 
 namespace weekcal {
 namespace {
 
-constexpr std::string_view kFile = "/home/u/.config/weekcal/cal.ics";
-
-// The zone the timed events name: Korea's, without summer time.
-constexpr std::string_view kSeoulZone =
-    "BEGIN:VTIMEZONE\r\nTZID:Asia/Seoul\r\nBEGIN:STANDARD\r\nDTSTART:19700101T000000\r\n"
-    "TZOFFSETFROM:+0900\r\nTZOFFSETTO:+0900\r\nTZNAME:KST\r\nEND:STANDARD\r\nEND:VTIMEZONE\r\n";
-
-// A calendar file of `events` (lines ending in "\n", written here with
-// CRLF as RFC 5545 has it), with a VTIMEZONE for Asia/Seoul.
-std::string Calendar(std::string_view events, std::string_view prodId = "-//test//test//EN") {
-    std::string file = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:" + std::string(prodId) + "\r\n";
-    file += kSeoulZone;
-    for (const char c : events) {
-        if (c == '\n') file += '\r';
-        file += c;
-    }
-    return file + "END:VCALENDAR\r\n";
-}
-
 // An event every bad-input row keeps beside its bad one: it is still read.
 constexpr std::string_view kGoodEvent =
     "BEGIN:VEVENT\nUID:good\nDTSTART;VALUE=DATE:20260501\nSUMMARY:남은 일\nEND:VEVENT\n";
-
-// Sets TZ (or unsets it, for /etc/localtime) for the life of the object.
-class ScopedTimeZone {
-  public:
-    explicit ScopedTimeZone(const char* zone) {
-        if (const char* old = std::getenv("TZ")) old_ = old;
-        if (zone != nullptr) {
-            setenv("TZ", zone, 1);
-        } else {
-            unsetenv("TZ");
-        }
-        tzset();
-    }
-    ~ScopedTimeZone() {
-        if (old_) {
-            setenv("TZ", old_->c_str(), 1);
-        } else {
-            unsetenv("TZ");
-        }
-        tzset();
-    }
-    ScopedTimeZone(const ScopedTimeZone&) = delete;
-    ScopedTimeZone& operator=(const ScopedTimeZone&) = delete;
-
-  private:
-    std::optional<std::string> old_;
-};
-
-struct ExpectedDay {
-    int Year;
-    unsigned Month;
-    unsigned Day;
-    DayKind Kind;
-    std::string Name;
-};
-
-struct Shown {
-    DayNumber Day;
-    DayKind Kind;
-    std::string Name;
-    friend bool operator==(const Shown&, const Shown&) = default;
-    friend std::ostream& operator<<(std::ostream& out, const Shown& shown) {
-        const CivilDate date = CivilFromDayNumber(shown.Day);
-        return out << date.Year << '-' << date.Month << '-' << date.Day << ' '
-                   << static_cast<int>(shown.Kind) << ' ' << shown.Name;
-    }
-};
-
-std::vector<Shown> Expected(const std::vector<ExpectedDay>& days) {
-    std::vector<Shown> shown;
-    for (const ExpectedDay& day : days) {
-        shown.push_back({OracleDayNumber(day.Year, day.Month, day.Day), day.Kind, day.Name});
-    }
-    return shown;
-}
-
-// What the file's content gives in `year`: the days, and the error lines.
-struct Reading {
-    std::vector<Holiday> Days;
-    std::vector<std::string> Errors;
-};
-Reading Read(const std::string& content, std::int64_t year) {
-    CalendarFile file = ReadCalendarText(content, kFile);
-    Reading reading{{}, file.Errors};
-    std::vector<CalendarFile> files;
-    files.push_back(std::move(file));
-    CalendarFileDays(std::move(files)).AddDaysOfYear(year, reading.Days);
-    return reading;
-}
-
-std::vector<Shown> ShownOf(const std::vector<Holiday>& days) {
-    std::vector<Shown> shown;
-    for (const Holiday& day : days) shown.push_back({day.Day, day.Kind, day.Name});
-    return shown;
-}
-
-// "weekcal: FILE:LINE: reason\n"; LINE 0 for a line of the whole file.
-std::string ErrorLine(int line, std::string_view reason) {
-    return "weekcal: " + std::string(kFile) + (line > 0 ? ":" + std::to_string(line) : "") + ": " +
-           std::string(reason) + "\n";
-}
-
-constexpr DayKind kAnniversary = DayKind::UserAnniversary;
-constexpr DayKind kDayOff = DayKind::UserDayOff;
-constexpr DayKind kTimed = DayKind::UserEvent;
 
 struct FileRow {
     std::string Name;
@@ -357,71 +243,6 @@ TEST_P(FileTest, GivesTheYearsDaysAndNamesWhatItCannotRead) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, FileTest, testing::ValuesIn(kFileRows), RowName<FileRow>);
-
-// Endless rules far past libical's reach (2582) keep their weekdays and
-// their phase: every Monday of 9999 by std::chrono's weekdays, and every
-// third day from 1900-01-01 in 3000 by counting days.
-struct FarRow {
-    std::string Name;
-    std::string Rule;
-    std::int64_t Year;
-    unsigned Interval;  // days between occurrences: 7 for the Mondays
-};
-
-const std::vector<FarRow> kFarRows = {
-    {"MondaysIn9999", "FREQ=WEEKLY;BYDAY=MO", 9999, 7},
-    {"EveryThirdDayIn3000", "FREQ=DAILY;INTERVAL=3", 3000, 3},
-    {"EveryThirdDayIn9998", "FREQ=DAILY;INTERVAL=3", 9998, 3},
-};
-
-class FarYearTest : public testing::TestWithParam<FarRow> {};
-
-TEST_P(FarYearTest, KeepsWeekdaysAndPhase) {
-    const FarRow& row = GetParam();
-    const ScopedTimeZone zone("UTC");
-    const Reading read =
-        Read(Calendar("BEGIN:VEVENT\nUID:f\nDTSTART:19000101T093000\nRRULE:" + row.Rule +
-                      "\nSUMMARY:먼 날\nEND:VEVENT\n"),
-             row.Year);
-    ASSERT_TRUE(read.Errors.empty());
-    const DayNumber start = OracleDayNumber(1900, 1, 1);  // a Monday
-    std::vector<DayNumber> expected;
-    for (DayNumber day = OracleDayNumber(static_cast<int>(row.Year), 1, 1);
-         day <= OracleDayNumber(static_cast<int>(row.Year), 12, 31); ++day) {
-        const std::chrono::weekday weekday{kOracleDateZero + std::chrono::days{day}};
-        const bool falls =
-            row.Interval == 7 ? weekday == std::chrono::Monday : (day - start) % row.Interval == 0;
-        if (falls) expected.push_back(day);
-    }
-    std::vector<DayNumber> shown;
-    for (const Holiday& day : read.Days) {
-        EXPECT_EQ(day.Name, "09:30 먼 날");
-        shown.push_back(day.Day);
-    }
-    EXPECT_EQ(shown, expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(Rules, FarYearTest, testing::ValuesIn(kFarRows), RowName<FarRow>);
-
-// A timed event in UTC with TZ unset is shown by /etc/localtime, as
-// localtime_r reads it for the instant std::chrono counts.
-TEST(IcsReaderTest, TimedEventWithoutTzFollowsTheSystemZone) {
-    const ScopedTimeZone zone(nullptr);
-    const Reading read =
-        Read(Calendar("BEGIN:VEVENT\nUID:a\nDTSTART:20260310T233000Z\nSUMMARY:회의\nEND:VEVENT\n"),
-             2026);
-    const std::chrono::sys_seconds instant =
-        OracleDay(2026, 3, 10) + std::chrono::hours{23} + std::chrono::minutes{30};
-    const std::time_t seconds = instant.time_since_epoch().count();
-    std::tm local{};
-    ASSERT_NE(localtime_r(&seconds, &local), nullptr);
-    char name[32];
-    std::snprintf(name, sizeof name, "%02d:%02d 회의", local.tm_hour, local.tm_min);
-    const DayNumber day =
-        OracleDayNumber(local.tm_year + 1900, static_cast<unsigned>(local.tm_mon + 1),
-                        static_cast<unsigned>(local.tm_mday));
-    EXPECT_EQ(ShownOf(read.Days), (std::vector<Shown>{{day, kTimed, name}}));
-}
 
 }  // namespace
 }  // namespace weekcal
