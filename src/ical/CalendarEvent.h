@@ -51,7 +51,9 @@ struct CalendarEvent {
 
 // What one calendar file gives: its events and its error lines.
 struct CalendarFile {
-    IcalComponentPtr Calendar;  // the parsed file, which the events' zones live in
+    // The parsed file without its events, kept for the VTIMEZONEs that the
+    // events' times point into.
+    IcalComponentPtr Calendar;
     std::vector<CalendarEvent> Events;
     // Each a whole line for standard error, "weekcal: FILE:LINE: reason\n"
     // or "weekcal: FILE: reason\n".

@@ -157,6 +157,21 @@ void ReadEvents(icalcomponent* calendar, std::string_view name,
     }
 }
 
+// Frees the calendar's VEVENTs once they are read: the events keep what
+// they need, and their times' zones live in the VTIMEZONEs, which stay.
+void DropEvents(icalcomponent* calendar) {
+    std::vector<icalcomponent*> events;
+    for (icalcomponent* event = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT);
+         event != nullptr;
+         event = icalcomponent_get_next_component(calendar, ICAL_VEVENT_COMPONENT)) {
+        events.push_back(event);
+    }
+    for (icalcomponent* event : events) {
+        icalcomponent_remove_component(calendar, event);
+        icalcomponent_free(event);
+    }
+}
+
 }  // namespace
 
 CalendarFile ReadCalendarText(std::string_view content, std::string_view fileName) {
@@ -186,6 +201,7 @@ CalendarFile ReadCalendarText(std::string_view content, std::string_view fileNam
             continue;
         }
         ReadEvents(calendar, name, lines, index, file);
+        DropEvents(calendar);
     }
     return file;
 }
