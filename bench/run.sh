@@ -13,12 +13,13 @@
 #    toolkit's controls of weekcal's window and nothing of weekcal
 #    (bench/floor/controls.cpp), to tell weekcal's own cost from theirs.
 #    Then weekcal with 음력·절기 표시 on against off, each from a settings
-#    folder of its own, on the empty row and on a filled one (--date).
+#    folder of its own, on the empty row and on a filled one (--date); and
+#    weekcal with a calendar file of 1 MiB and 5,000 events against none.
 # 2. What the user's environment changes in the floor's start-up: each
 #    setting is paired against the floor as it is, in the same way.
-# 3. The week row, the Korean days of a week and the iCalendar export of
-#    100 years (weekcal_bench), and click to repaint (weekcal_click_bench,
-#    offscreen), both Google Benchmark.
+# 3. The week row, the Korean days, the calendar files and the iCalendar
+#    export of 100 years (weekcal_bench), and click to repaint
+#    (weekcal_click_bench, offscreen), both Google Benchmark.
 #
 # Environment: WEEKCAL_BENCH_BUILD_DIR (default build/bench),
 # WEEKCAL_BENCH_VARIANT_PAIRS (default 15; 0 skips the settings a user can change).
@@ -43,7 +44,7 @@ trap cleanup EXIT
 if ! { cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
     -DWEEKCAL_BUILD_BENCHMARKS=ON &&
     cmake --build "$build" -j2 --target weekcal weekcal_floor weekcal_floor_controls \
-        startup_probe weekcal_bench weekcal_click_bench; } >"$work/build.log" 2>&1; then
+        startup_probe weekcal_bench weekcal_click_bench make_bench_calendar; } >"$work/build.log" 2>&1; then
     cat "$work/build.log" >&2
     exit 1
 fi
@@ -92,6 +93,8 @@ start_once() {
     almanac-on) XDG_CONFIG_HOME=$work/config-almanac "${command[@]}" ;;
     almanac-off-date) XDG_CONFIG_HOME=$work/config-off "${command[@]}" --date 2026-09-25 ;;
     almanac-on-date) XDG_CONFIG_HOME=$work/config-almanac "${command[@]}" --date 2026-09-25 ;;
+    ics-with) XDG_CONFIG_HOME=$work/config-ics "${command[@]}" --date 2026-09-25 ;;
+    ics-without) XDG_CONFIG_HOME=$work/config-noics "${command[@]}" --date 2026-09-25 ;;
     fc-cold)
         rm -rf "${work:?}/fccache" && mkdir "$work/fccache"
         FONTCONFIG_FILE=$work/fonts.conf "${command[@]}"
@@ -188,6 +191,16 @@ summarize "$work/almanac" almanac:on almanac:off
 run_pairs "$work/almanac-date" "$pairs" almanac:on:date almanac-on-date "$weekcal" \
     almanac:off:date almanac-off-date "$weekcal"
 summarize "$work/almanac-date" almanac:on:date almanac:off:date
+
+echo
+echo "weekcal with a calendar file of 1 MiB and 5,000 events (bench/BenchCalendar.h) in its"
+echo "configuration folder against an empty folder, on the row of --date 2026-09-25. The file"
+echo "is read after the window first paints. Goal: time ratio 1.0 within the noise."
+header
+mkdir -p "$work/config-ics/weekcal" "$work/config-noics/weekcal"
+"$build/bench/make_bench_calendar" >"$work/config-ics/weekcal/bench.ics"
+run_pairs "$work/ics" "$pairs" ics:with ics-with "$weekcal" ics:without ics-without "$weekcal"
+summarize "$work/ics" ics:with ics:without
 
 if ((variant_pairs > 0)); then
     echo

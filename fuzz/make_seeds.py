@@ -7,6 +7,8 @@ selections of tests/calendar/WeekRowTest.cpp. fuzz/corpus/fuzz_command_line/
 <row>: the argument lists of tests/cli/CommandLineTest.cpp. fuzz/corpus/
 fuzz_user_holidays/<row>: the file contents of tests/korean/UserHolidaysTest.cpp
 and, as Line<row>, of the yearly lines of tests/korean/UserDaysTest.cpp.
+fuzz/corpus/fuzz_ics_reader/<name>: the calendar files of ICS_SEEDS below,
+each after the two bytes of its year.
 Each file is laid out as the
 target's FuzzedDataProvider reads it (see the comment at the top of each
 target). Run it again after adding rows to those tables.
@@ -162,8 +164,54 @@ def user_holidays_seeds() -> dict:
     return seeds
 
 
+ICS_ZONE = ("BEGIN:VTIMEZONE\nTZID:Asia/Seoul\nBEGIN:STANDARD\nDTSTART:19700101T000000\n"
+            "TZOFFSETFROM:+0900\nTZOFFSETTO:+0900\nTZNAME:KST\nEND:STANDARD\nEND:VTIMEZONE\n")
+
+# Calendar files of one kind of event each, as tests/ical/IcsReaderTest.cpp
+# reads them, with the year each is expanded for.
+ICS_SEEDS = {
+    "AllDayOverThreeDays": (2026, "BEGIN:VEVENT\nUID:a\nDTSTART;VALUE=DATE:20260302\n"
+                            "DTEND;VALUE=DATE:20260305\nCATEGORIES:Work,휴일\nSUMMARY:여행\nEND:VEVENT\n"),
+    "TimedByTzid": (2026, "BEGIN:VEVENT\nUID:b\nDTSTART;TZID=Asia/Seoul:20260310T093000\n"
+                    "DTEND;TZID=Asia/Seoul:20260310T103000\nSUMMARY:회의\nEND:VEVENT\n"),
+    "TimedInUtcAndFloating": (2027, "BEGIN:VEVENT\nUID:c\nDTSTART:20261231T153000Z\nSUMMARY:a\n"
+                              "END:VEVENT\nBEGIN:VEVENT\nUID:d\nDTSTART:20270310T093000\n"
+                              "RRULE:FREQ=WEEKLY;BYDAY=MO,TH;INTERVAL=2\nSUMMARY:b\nEND:VEVENT\n"),
+    "YearlyExdateOverride": (2026, "BEGIN:VEVENT\nUID:y\nDTSTART;VALUE=DATE:20200314\n"
+                             "RRULE:FREQ=YEARLY\nEXDATE;VALUE=DATE:20250314\nSUMMARY:결혼기념일\n"
+                             "END:VEVENT\nBEGIN:VEVENT\nUID:y\nRECURRENCE-ID;VALUE=DATE:20260314\n"
+                             "DTSTART;VALUE=DATE:20260315\nSUMMARY:하루 늦게\nEND:VEVENT\n"),
+    "MonthlyCountRdateCancelled": (2026, "BEGIN:VEVENT\nUID:m\nDTSTART:20260105T190000\n"
+                                   "RRULE:FREQ=MONTHLY;COUNT=3\nRDATE:20260320T190000\nSUMMARY:모임\n"
+                                   "END:VEVENT\nBEGIN:VEVENT\nUID:m\nRECURRENCE-ID:20260205T190000\n"
+                                   "DTSTART:20260205T190000\nSTATUS:CANCELLED\nEND:VEVENT\n"),
+    "DangiLeapMonth": (2021, "BEGIN:VEVENT\nUID:l\nDTSTART;VALUE=DATE:20200601\n"
+                       "RRULE:RSCALE=DANGI;FREQ=YEARLY;BYMONTH=4L;BYMONTHDAY=10;SKIP=FORWARD\n"
+                       "SUMMARY:생신\nEND:VEVENT\n"),
+    "Dangi2017": (2017, "BEGIN:VEVENT\nUID:d\nDTSTART;VALUE=DATE:20170226\n"
+                  "RRULE:RSCALE=DANGI;FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=1\nSUMMARY:음력 생일\nEND:VEVENT\n"),
+    "EndlessDailyIn9999": (9999, "BEGIN:VEVENT\nUID:e\nDTSTART;VALUE=DATE:19000101\n"
+                           "RRULE:FREQ=DAILY\nSUMMARY:매일\nEND:VEVENT\n"),
+    "ChineseAndBrokenDtstart": (2026, "BEGIN:VEVENT\nUID:x\nDTSTART;VALUE=DATE:20260502\n"
+                                "RRULE:RSCALE=CHINESE;FREQ=YEARLY\nSUMMARY:a\nEND:VEVENT\n"
+                                "BEGIN:VEVENT\nUID:z\nDTSTART:2026050\nSUMMARY:b\\nc\nEND:VEVENT\n"),
+}
+
+
+def ics_reader_seeds() -> dict:
+    seeds = {}
+    for name, (year, events) in ICS_SEEDS.items():
+        text = ("BEGIN:VCALENDAR\nVERSION:2.0\nPRODID:-//test//EN\n" + ICS_ZONE + events +
+                "END:VCALENDAR\n").replace("\n", "\r\n")
+        seeds[name] = struct.pack("<H", (year - 100) % 9900) + text.encode("utf-8")
+    seeds["WrittenByWeekcal"] = struct.pack("<H", 1926) + (
+        "BEGIN:VCALENDAR\r\nPRODID:-//weekcal//weekcal 1.0//KO\r\nEND:VCALENDAR\r\n").encode()
+    return seeds
+
+
 if __name__ == "__main__":
     write("fuzz_date_reader", date_reader_seeds())
     write("fuzz_week_row", week_row_seeds())
     write("fuzz_command_line", command_line_seeds())
     write("fuzz_user_holidays", user_holidays_seeds())
+    write("fuzz_ics_reader", ics_reader_seeds())

@@ -12,7 +12,9 @@
 # same inputs on every run, so whatever it can find is found every time.
 # WEEKCAL_FUZZ_RUNS sets the number of executions of each target; without
 # it each makes 1,000,000, but fuzz_user_holidays 300,000: its inputs are
-# whole files of many lines, and a million of them take close to a minute.
+# whole files of many lines, and a million of them take close to a minute;
+# and fuzz_ics_reader 60,000: each of its inputs is parsed by libical and
+# expanded for a year, about a millisecond an input.
 #
 # --explore starts from a random seed, runs for SECS of wall time and keeps
 # the corpus it grows in build/fuzz/explore/ for the next exploration. An
@@ -39,6 +41,8 @@ runs_of() {
         echo "$WEEKCAL_FUZZ_RUNS"
     elif [ "$1" = fuzz_user_holidays ]; then
         echo 300000
+    elif [ "$1" = fuzz_ics_reader ]; then
+        echo 60000
     else
         echo 1000000
     fi
@@ -121,7 +125,7 @@ fuzz_target() {
 # each is one process whose inputs follow from its seed and its number of
 # executions alone, so running beside another changes only how long it
 # takes. Their reports follow in a fixed order.
-targets=(fuzz_date_reader fuzz_week_row fuzz_command_line fuzz_user_holidays)
+targets=(fuzz_date_reader fuzz_week_row fuzz_command_line fuzz_user_holidays fuzz_ics_reader)
 for target in "${targets[@]}"; do
     if [ "$mode" = fixed ]; then
         echo "== $target: committed inputs, then $(runs_of "$target") executions from seed 1"

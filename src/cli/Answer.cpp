@@ -6,12 +6,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "cli/ExportTime.h"
 #include "cli/HelpText.h"
+#include "ical/CalendarFolder.h"
 #include "ical/IcsExport.h"
 #include "korean/HolidayCalendar.h"
 #include "korean/UserHolidays.h"
@@ -21,26 +23,29 @@ namespace weekcal {
 
 namespace {
 
-// The holiday calendar with the user's own days from their file
-// (UserHolidaysPath), the days once and the yearly ones, with the file's
-// error lines written to `err`.
-HolidayCalendar WithReportedUserDays(std::FILE* err) {
+// The holiday calendar with the user's own days: those of their file
+// (UserHolidaysPath), the days once and the yearly ones, and those of their
+// calendar files, read after it; the files' error lines are written to
+// `err`.
+HolidayCalendar ReportedCalendar(std::FILE* err) {
     UserHolidays userDays = LoadUserHolidays(UserHolidaysPath());
     for (const std::string& error : userDays.Errors) std::fputs(error.c_str(), err);
-    return HolidayCalendar(std::move(userDays.Days), {std::move(userDays.Yearly)});
+    CalendarFiles files = LoadCalendarFiles();
+    for (const std::string& error : files.Errors) std::fputs(error.c_str(), err);
+    return HolidayCalendar(std::move(userDays.Days),
+                           {std::move(userDays.Yearly), std::move(files.Days)});
 }
 
 // What "--ics" writes, stamped with `stamp` (ExportTime).
 std::string IcsAnswer(const CommandLine& commandLine, std::int64_t stamp, std::FILE* err) {
     const KindGroups kinds =
         commandLine.Only.Empty() ? KindGroups::ExportedByDefault() : commandLine.Only;
-    return IcsText(WithReportedUserDays(err),
-                   {commandLine.Year, commandLine.LastYear, kinds, stamp});
+    return IcsText(ReportedCalendar(err), {commandLine.Year, commandLine.LastYear, kinds, stamp});
 }
 
 // The text an action without a window prints; for Action::Holidays,
-// Action::Almanac and Action::Ics, with the user's file read and its error
-// lines written to `err`. `stamp` is for Action::Ics.
+// Action::Almanac and Action::Ics, with the user's files read and their
+// error lines written to `err`. `stamp` is for Action::Ics.
 std::string AnswerText(const CommandLine& commandLine, std::int64_t stamp, std::FILE* err) {
     switch (commandLine.Do) {
         case CommandLine::Action::Help:
@@ -48,9 +53,9 @@ std::string AnswerText(const CommandLine& commandLine, std::int64_t stamp, std::
         case CommandLine::Action::Version:
             return VersionText();
         case CommandLine::Action::Holidays:
-            return HolidaysText(DaysOfYear(WithReportedUserDays(err), commandLine.Year));
+            return HolidaysText(DaysOfYear(ReportedCalendar(err), commandLine.Year));
         case CommandLine::Action::Almanac:
-            return AlmanacText(DaysOfYear(WithReportedUserDays(err), commandLine.Year));
+            return AlmanacText(DaysOfYear(ReportedCalendar(err), commandLine.Year));
         case CommandLine::Action::Ics:
             return IcsAnswer(commandLine, stamp, err);
         case CommandLine::Action::Open:

@@ -97,9 +97,11 @@ std::string KoreanDayToolTip(DayNumber day, const KoreanDay& korean) {
 }
 
 std::string AlmanacLine(const KoreanDay& korean) {
-    // The line tells whole days: a timed event is left to the descriptions.
-    const auto first = std::find_if(korean.Holidays.begin(), korean.Holidays.end(),
-                                    [](const Holiday& h) { return h.Kind != DayKind::UserEvent; });
+    // A timed event of the user's calendars is no day's name: the line
+    // names the first of the day's other items.
+    const auto first =
+        std::find_if(korean.Holidays.begin(), korean.Holidays.end(),
+                     [](const Holiday& item) { return item.Kind != DayKind::UserEvent; });
     if (first != korean.Holidays.end()) {
         return first->Kind == DayKind::Substitute ? std::string("대체공휴일") : first->Name;
     }

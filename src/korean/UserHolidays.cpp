@@ -10,6 +10,7 @@
 #include <optional>
 #include <utility>
 
+#include "korean/DayNames.h"
 #include "korean/UserDate.h"
 #include "runtime/ConfigFolder.h"
 #include "runtime/FileText.h"
@@ -23,47 +24,6 @@ namespace {
 constexpr std::string_view kByteOrderMark = "\xef\xbb\xbf";
 // The blanks before a comment and around a name: line ends are out already.
 constexpr std::string_view kBlanks = kSpacesAndTabs;
-
-// The C0 and C1 control characters and DEL.
-constexpr bool IsControl(char32_t c) {
-    return c < 0x20 || (c >= 0x7f && c <= 0x9f);
-}
-
-// The 1-based number of the line that holds text[offset].
-std::size_t LineOf(std::string_view text, std::size_t offset) {
-    const auto newlines =
-        std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(offset), '\n');
-    return static_cast<std::size_t>(newlines) + 1;
-}
-
-// "U+001B".
-std::string CodePointText(char32_t c) {
-    constexpr std::string_view kHex = "0123456789ABCDEF";
-    std::string text = "U+";
-    const int digits = c > 0xffff ? 6 : 4;
-    for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) {
-        text += kHex[(c >> shift) & 0xfu];
-    }
-    return text;
-}
-
-// Why `name` (trimmed, well-formed UTF-8) cannot be a holiday's name;
-// empty when it can.
-std::string NameError(std::string_view name) {
-    if (name.empty()) return "empty name";
-    std::size_t characters = 0;
-    std::optional<char32_t> control;
-    for (std::size_t i = 0; i < name.size(); ++characters) {
-        const std::optional<char32_t> c = NextCodePoint(name, i);
-        if (!c) return "name is not valid UTF-8";  // only for content not checked before
-        if (!control && IsControl(*c)) control = *c;
-    }
-    if (characters > kMaxHolidayNameLength) {
-        return "name longer than " + std::to_string(kMaxHolidayNameLength) + " characters";
-    }
-    if (control) return "control character " + CodePointText(*control) + " in the name";
-    return {};
-}
 
 // A line's name and the kind its mark gives: the last tab field, exactly
 // 휴일 or 기념일, after a non-empty name. Without a mark, all of `text`
@@ -100,7 +60,7 @@ std::string ReadLine(std::string_view line, ReadDays& days) {
     const UserDateReading date = ReadUserDate(line.substr(0, tab));
     if (!date.Date) return date.Error;
     const MarkedName marked = ReadMarkedName(line.substr(tab + 1));
-    if (std::string error = NameError(marked.Name); !error.empty()) return error;
+    if (std::string error = DayNameError(marked.Name); !error.empty()) return error;
     std::string name(marked.Name);
     std::string origin = UserDayOrigin(*date.Date, name);
     if (date.Date->Repeat == UserDateRepeat::Once) {
@@ -128,12 +88,12 @@ UserHolidays Refused(std::string_view fileName, const std::string& reason) {
 UserHolidays ReadUserHolidays(std::string_view content, std::string_view fileName) {
     if (content.size() > kMaxUserHolidaysFileSize) return Refused(fileName, "larger than 1 MiB");
     if (const std::size_t nul = content.find('\0'); nul != std::string_view::npos) {
-        return Refused(fileName,
-                       "not a text file: NUL byte on line " + std::to_string(LineOf(content, nul)));
+        return Refused(fileName, "not a text file: NUL byte on line " +
+                                     std::to_string(LineNumberAt(content, nul)));
     }
     if (const std::size_t bad = FirstInvalidUtf8(content); bad != std::string_view::npos) {
         return Refused(fileName, "not a text file: invalid UTF-8 on line " +
-                                     std::to_string(LineOf(content, bad)));
+                                     std::to_string(LineNumberAt(content, bad)));
     }
     UserHolidays result;
     ReadDays days;

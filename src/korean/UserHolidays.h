@@ -29,6 +29,7 @@
 #include <string_view>
 #include <vector>
 
+#include "korean/DayNames.h"
 #include "korean/Holidays.h"
 #include "korean/UserYearlyDays.h"
 #include "runtime/FileText.h"
@@ -37,9 +38,6 @@ namespace weekcal {
 
 // A larger file is not read: a list of days is a few kilobytes.
 inline constexpr std::size_t kMaxUserHolidaysFileSize = 1024 * 1024;
-
-// The most characters (Unicode code points) a name may have.
-inline constexpr std::size_t kMaxHolidayNameLength = 100;
 
 struct UserHolidays {
     std::vector<Holiday> Days;  // the days once, in the file's order

@@ -56,4 +56,10 @@ std::string Quoted(std::string_view text) {
     return "'" + Escaped(text) + "'";
 }
 
+std::size_t LineNumberAt(std::string_view text, std::size_t offset) {
+    const auto newlines =
+        std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(offset), '\n');
+    return static_cast<std::size_t>(newlines) + 1;
+}
+
 }  // namespace weekcal

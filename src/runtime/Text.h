@@ -69,6 +69,10 @@ constexpr std::optional<DigitRun> TakeDigits(
 // in. Every other byte stays as it is.
 std::string Escaped(std::string_view text);
 
+// The 1-based number of the line that holds text[offset] (lines end in
+// '\n'); `offset` may be text.size().
+std::size_t LineNumberAt(std::string_view text, std::size_t offset);
+
 // Escaped(text) between single quotes.
 std::string Quoted(std::string_view text);
 

@@ -1,7 +1,11 @@
 // The program's start: the command line answered or read, the display
 // check, then the application, the window and the week it opens on.
 
+#include <QEvent>
+#include <QObject>
+#include <QTimer>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -10,9 +14,42 @@
 #include "cli/Answer.h"
 #include "cli/CommandLine.h"
 #include "cli/DisplayCheck.h"
+#include "ical/CalendarFolder.h"
 #include "korean/UserHolidays.h"
 #include "ui/Unit1.h"
 #include "widgets/TApplication.h"
+
+namespace {
+
+// Runs a function once, on the event loop's next turn after the watched
+// widget's first paint: work that is not needed for the first sight of the
+// window waits until the window has been seen.
+class AfterFirstPaint : public QObject {
+  public:
+    explicit AfterFirstPaint(std::function<void()> then) : then_(std::move(then)) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && then_) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, std::exchange(then_, nullptr));
+        }
+        return false;
+    }
+
+  private:
+    std::function<void()> then_;
+};
+
+// The user's calendar files (*.ics) into the window: a file or an event
+// that cannot be read is named on standard error, and the rest is shown.
+void ShowCalendarFiles() {
+    weekcal::CalendarFiles files = weekcal::LoadCalendarFiles();
+    for (const std::string& error : files.Errors) std::fputs(error.c_str(), stderr);
+    weekcal::Form1->SetCalendarFileDays(std::move(files.Days));
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
     // The command line first: "--help", "--version" and a command line
@@ -48,5 +85,8 @@ int main(int argc, char* argv[]) {
         return weekcal::kCommandLineErrorStatus;
     }
     if (start.Date) weekcal::Form1->OpenOnDate(*start.Date);
+    // The calendar files may be large: they are read once the window shows.
+    AfterFirstPaint readCalendarFiles(ShowCalendarFiles);
+    weekcal::Form1->installEventFilter(&readCalendarFiles);
     return weekcal::Application->Run();
 }

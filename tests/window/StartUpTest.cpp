@@ -464,6 +464,51 @@ class StartUpTest : public QObject {
         QCOMPARE(run.FilesLeft, QStringList());
     }
 
+    // "--holidays" and "--almanac" read the calendar files (*.ics) of the
+    // same folder: "--holidays" lists their days off only, "--almanac"
+    // every event with its kind, a timed one at its local start; a file
+    // that is no calendar is named on standard error and the rest counts.
+    void holidaysAndAlmanacReadTheCalendarFiles() {
+        QTemporaryDir config;
+        QVERIFY(QDir(config.path()).mkpath("weekcal"));
+        QFile calendar(config.path() + "/weekcal/mine.ics");
+        QVERIFY(calendar.open(QIODevice::WriteOnly));
+        calendar.write(
+            "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//test//EN\r\n"
+            "BEGIN:VEVENT\r\nUID:off\r\nDTSTART;VALUE=DATE:20261224\r\nCATEGORIES:Holiday\r\n"
+            "SUMMARY:회사 휴무\r\nEND:VEVENT\r\n"
+            "BEGIN:VEVENT\r\nUID:kept\r\nDTSTART;VALUE=DATE:20200314\r\nRRULE:FREQ=YEARLY\r\n"
+            "SUMMARY:결혼기념일\r\nEND:VEVENT\r\n"
+            "BEGIN:VEVENT\r\nUID:timed\r\nDTSTART:20260310T013000Z\r\nSUMMARY:회의\r\n"
+            "END:VEVENT\r\nEND:VCALENDAR\r\n");
+        calendar.close();
+        const QString bad = config.path() + "/weekcal/notes.ics";
+        QFile notes(bad);
+        QVERIFY(notes.open(QIODevice::WriteOnly));
+        notes.write("not a calendar\n");
+        notes.close();
+        const QStringList environment{"XDG_CONFIG_HOME=" + config.path(), "TZ=KST-9"};
+        const QByteArray error = "weekcal: " + bad.toUtf8() +
+                                 ": not an iCalendar file (or a BEGIN line without its END)\n";
+
+        const Run holidays = RunProgram({"--holidays", "2026"}, environment);
+        QCOMPARE(holidays.Error, error);
+        QVERIFY2(holidays.Output.contains("\n2026-12-24\t회사 휴무\n2026-12-25\t기독탄신일\n"),
+                 holidays.Output.constData());
+        QVERIFY(!holidays.Output.contains("결혼기념일"));
+        QVERIFY(!holidays.Output.contains("회의"));
+        QCOMPARE(holidays.Status, 0);
+
+        const Run almanac = RunProgram({"--almanac=2026"}, environment);
+        QCOMPARE(almanac.Error, error);
+        for (const char* line :
+             {"\n2026-03-10\t내 일정\t10:30 회의\n", "\n2026-03-14\t내 기념일\t결혼기념일\n",
+              "\n2026-12-24\t내 휴일\t회사 휴무\n"}) {
+            QVERIFY2(almanac.Output.contains(line), line);
+        }
+        QCOMPARE(almanac.Status, 0);
+    }
+
     // DISPLAY names a display that is not there (here an X socket path in
     // an empty directory): Qt says why, and the program ends with status 1
     // instead of Qt's abort.
