@@ -23,45 +23,10 @@ constexpr std::string_view kByteOrderMark = "\xef\xbb\xbf";
 // The blanks before a comment and around a name: line ends are out already.
 constexpr std::string_view kBlanks = kSpacesAndTabs;
 
-// The C0 and C1 control characters and DEL.
-constexpr bool IsControl(char32_t c) {
-    return c < 0x20 || (c >= 0x7f && c <= 0x9f);
-}
-
-// The 1-based number of the line that holds text[offset].
-std::size_t LineOf(std::string_view text, std::size_t offset) {
-    const auto newlines =
-        std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(offset), '\n');
-    return static_cast<std::size_t>(newlines) + 1;
-}
-
-// "U+001B".
-std::string CodePointText(char32_t c) {
-    constexpr std::string_view kHex = "0123456789ABCDEF";
-    std::string text = "U+";
-    const int digits = c > 0xffff ? 6 : 4;
-    for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) {
-        text += kHex[(c >> shift) & 0xfu];
-    }
-    return text;
-}
-
 // Why `name` (trimmed, well-formed UTF-8) cannot be a holiday's name;
 // empty when it can.
 std::string NameError(std::string_view name) {
-    if (name.empty()) return "empty name";
-    std::size_t characters = 0;
-    std::optional<char32_t> control;
-    for (std::size_t i = 0; i < name.size(); ++characters) {
-        const std::optional<char32_t> c = NextCodePoint(name, i);
-        if (!c) return "name is not valid UTF-8";  // only for content not checked before
-        if (!control && IsControl(*c)) control = *c;
-    }
-    if (characters > kMaxHolidayNameLength) {
-        return "name longer than " + std::to_string(kMaxHolidayNameLength) + " characters";
-    }
-    if (control) return "control character " + CodePointText(*control) + " in the name";
-    return {};
+    return NameFaultText(CheckHolidayName(name));
 }
 
 // Reads one line (without its line end) into `days`; returns why it is
@@ -92,14 +57,9 @@ UserHolidays Refused(std::string_view fileName, const std::string& reason) {
 }  // namespace
 
 UserHolidays ReadUserHolidays(std::string_view content, std::string_view fileName) {
-    if (content.size() > kMaxUserHolidaysFileSize) return Refused(fileName, "larger than 1 MiB");
-    if (const std::size_t nul = content.find('\0'); nul != std::string_view::npos) {
-        return Refused(fileName,
-                       "not a text file: NUL byte on line " + std::to_string(LineOf(content, nul)));
-    }
-    if (const std::size_t bad = FirstInvalidUtf8(content); bad != std::string_view::npos) {
-        return Refused(fileName, "not a text file: invalid UTF-8 on line " +
-                                     std::to_string(LineOf(content, bad)));
+    if (const FileRefusalReading refusal = RefusalOf(content);
+        refusal.Refusal != FileRefusal::None) {
+        return Refused(fileName, RefusalText(refusal));
     }
     UserHolidays result;
     const std::string name = Escaped(fileName);

@@ -22,15 +22,10 @@
 #include <vector>
 
 #include "korean/Holidays.h"
+#include "korean/UserFileRules.h"
 #include "runtime/FileText.h"
 
 namespace weekcal {
-
-// A larger file is not read: a list of days is a few kilobytes.
-inline constexpr std::size_t kMaxUserHolidaysFileSize = 1024 * 1024;
-
-// The most characters (Unicode code points) a name may have.
-inline constexpr std::size_t kMaxHolidayNameLength = 100;
 
 struct UserHolidays {
     std::vector<Holiday> Days;  // in the file's order
