@@ -61,7 +61,10 @@ FileWriteResult CreateUserFile(const std::string& path) {
 
 std::string UserFileStateText(const std::string& path, bool& refused) {
     refused = false;
-    if (path.empty()) return "설정 폴더가 없어 내 날을 더할 수 없습니다.";
+    if (path.empty()) {
+        refused = true;
+        return "설정 폴더가 없어 내 날을 더할 수 없습니다.";
+    }
     const FileText file = ReadFileText(path, kMaxUserHolidaysFileSize);
     if (!file.Found) return {};
     if (!file.Error.empty()) return "파일을 읽을 수 없습니다: " + file.Error;
