@@ -5,6 +5,8 @@
 
 #include <sys/stat.h>
 
+#include <chrono>
+
 #include "runtime/Text.h"
 
 namespace weekcal {
@@ -92,13 +94,20 @@ UserFileWatch::Stamp UserFileWatch::StampOf(const std::string& path) {
 
 std::optional<UserHolidays> UserFileWatch::ReadIfChanged(const std::string& path) {
     const Stamp stamp = StampOf(path);
-    if (read_ && path == path_ && stamp == stamp_) return std::nullopt;
+    if (read_ && path == path_ && stamp == stamp_ && !racy_) return std::nullopt;
     FileText file = path.empty() ? FileText{} : ReadFileText(path, kMaxUserHolidaysFileSize);
     const bool same = read_ && path == path_ && file.Found == file_.Found &&
                       file.Error == file_.Error && file.Content == file_.Content;
     read_ = true;
     path_ = path;
     stamp_ = stamp;
+    // A file changed again within the file system's clock tick keeps its
+    // time, and may keep its size: while its time is that recent, its
+    // content is compared.
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    const auto changed =
+        std::chrono::seconds(stamp.Seconds) + std::chrono::nanoseconds(stamp.Nanoseconds);
+    racy_ = stamp.Exists && now - changed < std::chrono::seconds(2);
     file_ = std::move(file);
     if (same) return std::nullopt;
     if (!file_.Found) return UserHolidays{};

@@ -39,7 +39,9 @@ class UserFileWatch {
     // The days of the file at `path` when its content (or whether it can
     // be read) differs from what the last call found, the first call
     // included; none when it is the same. A file whose size, modification
-    // time and identity are unchanged is not read again.
+    // time and identity are unchanged is not read again, unless its time
+    // was within two seconds of the last reading, when a change need not
+    // show in it.
     std::optional<UserHolidays> ReadIfChanged(const std::string& path);
 
   private:
@@ -52,6 +54,7 @@ class UserFileWatch {
     static Stamp StampOf(const std::string& path);
 
     bool read_ = false;
+    bool racy_ = false;  // the stamp is too recent to tell a change
     std::string path_;
     Stamp stamp_;
     FileText file_;
