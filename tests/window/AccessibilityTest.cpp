@@ -489,7 +489,9 @@ class AccessibilityTest : public QObject {
     void theGridMenuTellsItsItemsAtEveryOpening_data() {
         QTest::addColumn<QList<Qt::Key>>("closingKeys");
         QTest::newRow("AfterEscape") << QList<Qt::Key>{Qt::Key_Escape};
-        QTest::newRow("AfterAChoice") << QList<Qt::Key>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Return};
+        // 휴일 색 표시, which opens no dialog.
+        QTest::newRow("AfterAChoice") << QList<Qt::Key>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down,
+                                                        Qt::Key_Down, Qt::Key_Return};
     }
     void theGridMenuTellsItsItemsAtEveryOpening() {
         QFETCH(QList<Qt::Key>, closingKeys);
