@@ -352,6 +352,16 @@ def walk_date(session, walk, wording, program):
     walk.key("alt+F4", [])
 
 
+def start_on_date(session, walk, wording, program, start):
+    """Starts the program with its clock on 16 December 2026 (faketime) and
+    --date `start`: the window opens with the date's cell focused."""
+    table = ["주간 달력"] if wording.table_context else []
+    spoken = start_program(session, ["faketime", "2026-12-16 12:00:00", program, "--date",
+                                     start.isoformat()],
+                           ["Form1 frame", *table, Utterance(f"{start.day:02d}"), full_date(start)])
+    walk.transcript.append((f"(start --date {start.isoformat()}, clock on 2026-12-16)", spoken))
+
+
 def walk_commands(session, walk, wording, program):
     """With the program's clock on 16 December 2026 (faketime), started on
     30 August: 이번 주 (Ctrl+T) speaks its result as a step does, and
@@ -361,11 +371,7 @@ def walk_commands(session, walk, wording, program):
     opens its week, whose holidays the result names and whose holiday cell
     speaks its name and lunar date."""
     table = ["주간 달력"] if wording.table_context else []
-    start = datetime.date(2026, 8, 30)
-    spoken = start_program(session, ["faketime", "2026-12-16 12:00:00", program, "--date",
-                                     start.isoformat()],
-                           ["Form1 frame", *table, Utterance(f"{start.day:02d}"), full_date(start)])
-    walk.transcript.append(("(start --date 2026-08-30, clock on 2026-12-16)", spoken))
+    start_on_date(session, walk, wording, program, datetime.date(2026, 8, 30))
     walk.key("Tab", ["연도 read only text", "2026년 selected"])
     walk.key("ctrl+t", [Utterance(wording.result_prefix + "2026년 12월 3주, " +
                                   week_span(2026, 12, 3))])
@@ -404,20 +410,17 @@ def walk_add_day(session, walk, wording, program):
     it by its key. A yearly lunar day, 어머니 생신 on 음력 8월 13일 (1950),
     is added, the result is spoken, and stepping to its week (2026-09-23)
     speaks it among the week's days."""
-    table = ["주간 달력"] if wording.table_context else []
     start = datetime.date(2026, 9, 25)
-    spoken = start_program(session, ["faketime", "2026-12-16 12:00:00", program, "--date",
-                                     start.isoformat()],
-                           ["Form1 frame", *table, Utterance(f"{start.day:02d}"), full_date(start)])
-    walk.transcript.append(("(start --date 2026-09-25, clock on 2026-12-16)", spoken))
+    start_on_date(session, walk, wording, program, start)
     walk.key("ctrl+n", wording.dialog(start.isoformat(), "내 날 추가"))
     walk.key("alt+l", ["음력"])
     walk.key("alt+d", ["2026-08-15"])
     walk.replacing = True
     walk.type("1950-08-13", [])
     walk.key("alt+y", ["매년"])
-    walk.key("alt+h", ["쉬는 날"])
-    walk.key("alt+h", ["쉬는 날"])
+    # 매년 has cleared 쉬는 날; its key checks it and clears it again.
+    walk.key("alt+h", ["쉬는 날", "checked"])
+    walk.key("alt+h", ["not checked"])
     walk.key("alt+n", ["이름"])
     walk.type("어머니 생신", [])
     walk.key("Return", [Utterance(wording.result_prefix + "내 날을 더했습니다: 어머니 생신")])
