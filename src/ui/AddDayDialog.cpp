@@ -79,7 +79,6 @@ void TAddDayDialog::SayWhyNot(bool inDateField) {
 void TAddDayDialog::ShowFileState(const QString& text, bool refused) {
     fileRefused_ = refused;
     Lbl_File->setText(text);
-    Lbl_File->setAccessibleName(text);
     Update();
 }
 
