@@ -380,7 +380,7 @@ class AccessibilityTest : public QObject {
         auto* grid = Find<TStringGrid>("StringGrid1");
         grid->setFocus(Qt::TabFocusReason);
         WhileShown<QDialog>([&] { QTest::keyClick(grid, Qt::Key_G, Qt::ControlModifier); },
-                            [this](QDialog* dialog) {
+                            [](QDialog* dialog) {
                                 dialog->findChild<QLineEdit*>("Edt_Date")->setText("2026-08-30");
                                 told.clear();
                                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
