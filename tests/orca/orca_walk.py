@@ -405,14 +405,20 @@ def walk_commands(session, walk, wording, program):
 
 def walk_add_day(session, walk, wording, program):
     """내 날 추가 (Ctrl+N), with the clock on 16 December 2026 and the window
-    on 추석's week: the dialog speaks its title and its date field, the
-    current cell's day; each control speaks its name as the focus reaches
-    it by its key. A yearly lunar day, 어머니 생신 on 음력 8월 13일 (1950),
+    on 추석's week: the dialog speaks its title, how many lines of the
+    user's file are not read, and its date field, the current cell's day;
+    each control speaks its name as the focus reaches it by its key. A yearly lunar day, 어머니 생신 on 음력 8월 13일 (1950),
     is added, the result is spoken, and stepping to its week (2026-09-23)
     speaks it among the week's days."""
+    # The user's file, with a line weekcal cannot read: the dialog says so.
+    folder = os.path.join(os.environ["XDG_CONFIG_HOME"], "weekcal")
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, "holidays.tsv"), "w", encoding="utf-8") as days:
+        days.write("# 내 날\n2026-02-30\t없는 날\n")
     start = datetime.date(2026, 9, 25)
     start_on_date(session, walk, wording, program, start)
-    walk.key("ctrl+n", wording.dialog(start.isoformat(), "내 날 추가"))
+    walk.key("ctrl+n", [*wording.dialog(start.isoformat(), "내 날 추가"),
+                        "파일에서 읽지 못하는 줄이 1개 있습니다."])
     walk.key("alt+l", ["음력"])
     walk.key("alt+d", ["2026-08-15"])
     walk.replacing = True
