@@ -27,7 +27,7 @@
 
 #include "ical/CalendarFileDays.h"
 #include "ical/IcsReader.h"
-#include "korean/DayNames.h"
+#include "korean/UserFileRules.h"
 
 namespace {
 

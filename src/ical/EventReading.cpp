@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "ical/LunarRuleReading.h"
-#include "korean/DayNames.h"
+#include "korean/UserFileRules.h"
 #include "runtime/Text.h"
 
 namespace weekcal {

@@ -10,8 +10,8 @@
 #include <optional>
 #include <utility>
 
-#include "korean/DayNames.h"
 #include "korean/UserDate.h"
+#include "korean/UserFileRules.h"
 #include "runtime/ConfigFolder.h"
 #include "runtime/FileText.h"
 #include "runtime/Text.h"
@@ -86,14 +86,9 @@ UserHolidays Refused(std::string_view fileName, const std::string& reason) {
 }  // namespace
 
 UserHolidays ReadUserHolidays(std::string_view content, std::string_view fileName) {
-    if (content.size() > kMaxUserHolidaysFileSize) return Refused(fileName, "larger than 1 MiB");
-    if (const std::size_t nul = content.find('\0'); nul != std::string_view::npos) {
-        return Refused(fileName, "not a text file: NUL byte on line " +
-                                     std::to_string(LineNumberAt(content, nul)));
-    }
-    if (const std::size_t bad = FirstInvalidUtf8(content); bad != std::string_view::npos) {
-        return Refused(fileName, "not a text file: invalid UTF-8 on line " +
-                                     std::to_string(LineNumberAt(content, bad)));
+    if (const FileRefusalReading refusal = RefusalOf(content);
+        refusal.Refusal != FileRefusal::None) {
+        return Refused(fileName, RefusalText(refusal));
     }
     UserHolidays result;
     ReadDays days;

@@ -29,15 +29,12 @@
 #include <string_view>
 #include <vector>
 
-#include "korean/DayNames.h"
 #include "korean/Holidays.h"
+#include "korean/UserFileRules.h"
 #include "korean/UserYearlyDays.h"
 #include "runtime/FileText.h"
 
 namespace weekcal {
-
-// A larger file is not read: a list of days is a few kilobytes.
-inline constexpr std::size_t kMaxUserHolidaysFileSize = 1024 * 1024;
 
 struct UserHolidays {
     std::vector<Holiday> Days;  // the days once, in the file's order

@@ -2,12 +2,18 @@
 
 #include "ui/Unit1.h"
 
+#include <QDesktopServices>
+#include <QUrl>
 #include <array>
+#include <cstdio>
+#include <stdexcept>
 #include <utility>
 
 #include "calendar/IsoDate.h"
 #include "calendar/SelectionCounters.h"
 #include "runtime/Exceptions.h"
+#include "runtime/Text.h"
+#include "ui/AddDayDialog.h"
 #include "ui/GoToDateDialog.h"
 #include "widgets/Accessibility.h"
 #include "widgets/Settings.h"
@@ -30,6 +36,8 @@ constexpr auto kPublishedMethods = std::to_array<TPublishedMethod<TForm1>>({
     {"Button1Click", &TForm1::Button1Click},
     {"Act_ThisWeekExecute", &TForm1::Act_ThisWeekExecute},
     {"Act_GoToDateExecute", &TForm1::Act_GoToDateExecute},
+    {"Act_AddDayExecute", &TForm1::Act_AddDayExecute},
+    {"Act_OpenUserFileExecute", &TForm1::Act_OpenUserFileExecute},
     {"Act_HolidayColoursExecute", &TForm1::Act_HolidayColoursExecute},
     {"Act_AlmanacLineExecute", &TForm1::Act_AlmanacLineExecute},
 });
@@ -149,16 +157,37 @@ void TForm1::Act_ThisWeekExecute(TObject*) {
     AnnounceResult(ShowSelection(SelectionOfDate(today_), true));
 }
 
-void TForm1::Act_GoToDateExecute(TObject*) {
+CivilDate TForm1::CurrentDay() const {
     const int column = StringGrid1->currentColumn();
     const bool onADay = shownWeek_ && column >= 1 && column <= kDayColumns;
-    const CivilDate start =
-        onADay ? CivilFromDayNumber((*shownWeek_)[std::size_t(column - 1)]) : today_;
-    TGoToDateDialog dialog(this, NearestShownDate(start));
+    return onADay ? CivilFromDayNumber((*shownWeek_)[std::size_t(column - 1)]) : today_;
+}
+
+void TForm1::Act_GoToDateExecute(TObject*) {
+    TGoToDateDialog dialog(this, NearestShownDate(CurrentDay()));
     if (dialog.exec() != QDialog::Accepted) return;
     // The window is active again only once the window manager says so;
     // a screen reader hears the result there.
     AnnounceResultInWindow(this, ShowSelection(SelectionOfDate(dialog.Date()), true));
+}
+
+void TForm1::Act_AddDayExecute(TObject*) {
+    TAddDayDialog dialog(this, NearestShownDate(CurrentDay()), UserHolidaysPath());
+    if (dialog.exec() != QDialog::Accepted) return;
+    ReadUserFile();
+    AnnounceResultInWindow(this, QStringLiteral("내 날을 더했습니다: ") + dialog.AddedName());
+}
+
+void TForm1::Act_OpenUserFileExecute(TObject*) {
+    const std::string path = UserHolidaysPath();
+    if (path.empty()) throw std::runtime_error("Cannot open holidays.tsv: no configuration folder");
+    const FileWriteResult made = CreateUserFile(path);
+    if (made.Result == FileWriteResult::Outcome::Failed) {
+        throw std::runtime_error("Cannot write " + Escaped(made.File) + ": " + made.Reason);
+    }
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)))) {
+        throw std::runtime_error("Cannot open " + Escaped(path) + ": no program to open it");
+    }
 }
 
 void TForm1::Act_HolidayColoursExecute(TObject*) {
@@ -175,6 +204,13 @@ void TForm1::SetUserFileDays(std::vector<Holiday> once, std::shared_ptr<const Da
     userOnce_ = std::move(once);
     userYearly_ = std::move(yearly);
     UseUserDays();
+}
+
+void TForm1::ReadUserFile() {
+    std::optional<UserHolidays> days = userFile_.ReadIfChanged(UserHolidaysPath());
+    if (!days) return;
+    for (const std::string& error : days->Errors) std::fputs(error.c_str(), stderr);
+    SetUserFileDays(std::move(days->Days), std::move(days->Yearly));
 }
 
 void TForm1::SetCalendarFileDays(std::shared_ptr<const DaySource> events) {
@@ -207,7 +243,9 @@ QString TForm1::ShowSelection(const WeekSelection& selection, bool withCaptions)
 
 void TForm1::changeEvent(QEvent* event) {
     TForm::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) RefreshToday();
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow()) return;
+    RefreshToday();
+    ReadUserFile();
 }
 
 QString TForm1::ShowWeek(const QString& caption) {

@@ -15,6 +15,7 @@
 #include "calendar/DateSelection.h"
 #include "calendar/WeekRow.h"
 #include "korean/KoreanWeek.h"
+#include "korean/UserDayFile.h"
 #include "ui_Unit1.h"
 #include "widgets/TForm.h"
 
@@ -43,6 +44,14 @@ class TForm1 : public TForm, public Ui::TForm1 {
     // current cell's day (today's while the row is empty) and opens its
     // week, as "--date" does.
     void Act_GoToDateExecute(TObject* Sender);
+    // 내 날 추가 (Ctrl+N): asks in a dialog that starts on the current
+    // cell's day for one of the user's days, appends its line to the
+    // user's file and shows it at once.
+    void Act_AddDayExecute(TObject* Sender);
+    // 내 날 파일 열기 (the table's menu): opens the user's file with the
+    // desktop's program for it, first making it, with a header that shows
+    // its lines, when it does not exist.
+    void Act_OpenUserFileExecute(TObject* Sender);
     // 휴일 색 표시 (the table's menu): turns the Korean calendar's colours
     // of the row and the headings on or off, and remembers the choice.
     void Act_HolidayColoursExecute(TObject* Sender);
@@ -54,6 +63,11 @@ class TForm1 : public TForm, public Ui::TForm1 {
     // the days kept every year (null when none). They show beside the
     // public ones at once, in the shown week too.
     void SetUserFileDays(std::vector<Holiday> once, std::shared_ptr<const DaySource> yearly);
+    // Reads the user's file of days (holidays.tsv in the configuration
+    // folder) when its content differs from what was read last, names its
+    // bad lines on standard error and shows its days (SetUserFileDays). An
+    // unchanged file is neither read nor named again.
+    void ReadUserFile();
     // The events of the user's calendar files (null when none), shown as
     // SetUserFileDays shows its days.
     void SetCalendarFileDays(std::shared_ptr<const DaySource> events);
@@ -72,8 +86,9 @@ class TForm1 : public TForm, public Ui::TForm1 {
     void OpenOnDate(const CivilDate& date);
 
   protected:
-    // A window that becomes active checks the date again: a machine that
-    // slept past midnight wakes after the day's timer was due.
+    // A window that becomes active checks the date again, since a machine
+    // that slept past midnight wakes after the day's timer was due, and
+    // reads the user's file again, which the user may have edited.
     void changeEvent(QEvent* event) override;
 
   private:
@@ -94,6 +109,8 @@ class TForm1 : public TForm, public Ui::TForm1 {
     // Makes the holiday calendar of the public days and the user's, and
     // shows the shown week's days again by it.
     void UseUserDays();
+    // The current cell's day, or today's while the row is empty.
+    CivilDate CurrentDay() const;
 
     std::optional<WeekDays> shownWeek_;  // the days of row 1, once it is filled
     KoreanWeekDays koreanWeek_;          // their Korean days
@@ -101,6 +118,7 @@ class TForm1 : public TForm, public Ui::TForm1 {
     std::vector<Holiday> userOnce_;                      // the file's one-off days
     std::shared_ptr<const DaySource> userYearly_;        // the file's yearly days
     std::shared_ptr<const DaySource> calendarFileDays_;  // the calendar files' events
+    UserFileWatch userFile_;
     CivilDate today_{};
     QTimer todayTimer_;
 };

@@ -15,7 +15,6 @@
 #include "cli/CommandLine.h"
 #include "cli/DisplayCheck.h"
 #include "ical/CalendarFolder.h"
-#include "korean/UserHolidays.h"
 #include "ui/Unit1.h"
 #include "widgets/TApplication.h"
 
@@ -73,9 +72,7 @@ int main(int argc, char* argv[]) {
     weekcal::Application->CreateForm(weekcal::Form1);
     // The user's own days: a bad line or an unreadable file is named on
     // standard error, and the window opens all the same.
-    weekcal::UserHolidays userDays = weekcal::LoadUserHolidays(weekcal::UserHolidaysPath());
-    for (const std::string& error : userDays.Errors) std::fputs(error.c_str(), stderr);
-    weekcal::Form1->SetUserFileDays(std::move(userDays.Days), std::move(userDays.Yearly));
+    weekcal::Form1->ReadUserFile();
     // "--date" or "--today": the window opens on that week. A today that
     // cannot be shown ends the program with the form as it was.
     const weekcal::IsoDateReading start =

@@ -120,9 +120,10 @@ class Wording:
     # value comes every time. "{date}" stands for the field's date.
     dialog_field: tuple
 
-    def dialog(self, date):
-        """What the go-to-date dialog speaks when it opens on `date`."""
-        return ["날짜로 이동 dialog", *(said.format(date=date) for said in self.dialog_field)]
+    def dialog(self, date, title="날짜로 이동"):
+        """What the dialog `title`, the go-to-date dialog or 내 날 추가,
+        speaks when it opens on `date`: both start on their date field."""
+        return [f"{title} dialog", *(said.format(date=date) for said in self.dialog_field)]
 
 
 WORDINGS = {
@@ -146,9 +147,21 @@ class Utterance(str):
     inside a longer one (a final full stop and spaces aside)."""
 
 
+@dataclass(frozen=True)
+class StartingWith:
+    """An expected utterance that starts with `start` and holds `inside`."""
+    start: str
+    inside: str
+
+    def __str__(self):
+        return f"{self.start}...{self.inside}..."
+
+
 def heard(phrase, said):
     if isinstance(phrase, Utterance):
         return said.strip().rstrip(".") == phrase.rstrip(".")
+    if isinstance(phrase, StartingWith):
+        return said.strip().startswith(phrase.start) and phrase.inside in said
     return phrase in said
 
 
@@ -339,6 +352,16 @@ def walk_date(session, walk, wording, program):
     walk.key("alt+F4", [])
 
 
+def start_on_date(session, walk, wording, program, start):
+    """Starts the program with its clock on 16 December 2026 (faketime) and
+    --date `start`: the window opens with the date's cell focused."""
+    table = ["주간 달력"] if wording.table_context else []
+    spoken = start_program(session, ["faketime", "2026-12-16 12:00:00", program, "--date",
+                                     start.isoformat()],
+                           ["Form1 frame", *table, Utterance(f"{start.day:02d}"), full_date(start)])
+    walk.transcript.append((f"(start --date {start.isoformat()}, clock on 2026-12-16)", spoken))
+
+
 def walk_commands(session, walk, wording, program):
     """With the program's clock on 16 December 2026 (faketime), started on
     30 August: 이번 주 (Ctrl+T) speaks its result as a step does, and
@@ -348,11 +371,7 @@ def walk_commands(session, walk, wording, program):
     opens its week, whose holidays the result names and whose holiday cell
     speaks its name and lunar date."""
     table = ["주간 달력"] if wording.table_context else []
-    start = datetime.date(2026, 8, 30)
-    spoken = start_program(session, ["faketime", "2026-12-16 12:00:00", program, "--date",
-                                     start.isoformat()],
-                           ["Form1 frame", *table, Utterance(f"{start.day:02d}"), full_date(start)])
-    walk.transcript.append(("(start --date 2026-08-30, clock on 2026-12-16)", spoken))
+    start_on_date(session, walk, wording, program, datetime.date(2026, 8, 30))
     walk.key("Tab", ["연도 read only text", "2026년 selected"])
     walk.key("ctrl+t", [Utterance(wording.result_prefix + "2026년 12월 3주, " +
                                   week_span(2026, 12, 3))])
@@ -381,6 +400,46 @@ def walk_commands(session, walk, wording, program):
     # cell names it after the holiday, the spoken week leaves it out.
     walk.key("shift+Tab", [*table, Utterance("25"),
                            "2026년 9월 25일 금요일, 추석, 군인가족의 날, 음력 8월 15일"])
+    walk.key("alt+F4", [])
+
+
+def walk_add_day(session, walk, wording, program):
+    """내 날 추가 (Ctrl+N), with the clock on 16 December 2026 and the window
+    on 추석's week: the dialog speaks its title, how many lines of the
+    user's file are not read, and its date field, the current cell's day;
+    each control speaks its name as the focus reaches it by its key. A yearly lunar day, 어머니 생신 on 음력 8월 13일 (1950),
+    is added, the result is spoken, and stepping to its week (2026-09-23)
+    speaks it among the week's days."""
+    # The user's file, with a line weekcal cannot read: the dialog says so.
+    folder = os.path.join(os.environ["XDG_CONFIG_HOME"], "weekcal")
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, "holidays.tsv"), "w", encoding="utf-8") as days:
+        days.write("# 내 날\n2026-02-30\t없는 날\n")
+    start = datetime.date(2026, 9, 25)
+    start_on_date(session, walk, wording, program, start)
+    walk.key("ctrl+n", [*wording.dialog(start.isoformat(), "내 날 추가"),
+                        "파일에서 읽지 못하는 줄이 1개 있습니다."])
+    walk.key("alt+l", ["음력"])
+    walk.key("alt+d", ["2026-08-15"])
+    walk.replacing = True
+    walk.type("1950-08-13", [])
+    walk.key("alt+y", ["매년"])
+    # 매년 has cleared 쉬는 날; its key checks it and clears it again.
+    walk.key("alt+h", ["쉬는 날", "checked"])
+    walk.key("alt+h", ["not checked"])
+    walk.key("alt+n", ["이름"])
+    walk.type("어머니 생신", [])
+    walk.key("Return", [Utterance(wording.result_prefix + "내 날을 더했습니다: 어머니 생신")])
+    # Its week, by the counters: one step on and one back.
+    walk.key("Tab", ["연도 read only text"])
+    for _ in range(8):
+        walk.key("Tab", [])
+    walk.key("space", [StartingWith(wording.result_prefix + "5주, ", "")])
+    walk.key("shift+Tab", [])
+    walk.key("shift+Tab", [f"이전 주 {wording.button}"])
+    walk.key("space", [StartingWith(wording.result_prefix + "4주, " + week_span(2026, 9, 4),
+                                    "어머니 생신")])
+    walk.replacing = False
     walk.key("alt+F4", [])
 
 
@@ -443,6 +502,10 @@ def main():
             wait_until("the window to close", lambda: window.poll() is not None)
             session.start_orca()
             walk_commands(session, walk, wording, program)
+            window = session.children[-1][1]
+            wait_until("the window to close", lambda: window.poll() is not None)
+            session.start_orca()
+            walk_add_day(session, walk, wording, program)
             window = session.children[-1][1]
             wait_until("the window to close", lambda: window.poll() is not None)
             session.start_orca()

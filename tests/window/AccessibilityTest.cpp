@@ -10,6 +10,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
 #include <QHash>
 #include <QLineEdit>
 #include <QMenu>
@@ -20,6 +21,7 @@
 
 #include "HangGuard.h"
 #include "WhileShown.h"
+#include "korean/UserHolidays.h"
 #include "ui/Unit1.h"
 #include "widgets/TApplication.h"
 
@@ -378,7 +380,7 @@ class AccessibilityTest : public QObject {
         auto* grid = Find<TStringGrid>("StringGrid1");
         grid->setFocus(Qt::TabFocusReason);
         WhileShown<QDialog>([&] { QTest::keyClick(grid, Qt::Key_G, Qt::ControlModifier); },
-                            [this](QDialog* dialog) {
+                            [](QDialog* dialog) {
                                 dialog->findChild<QLineEdit*>("Edt_Date")->setText("2026-08-30");
                                 told.clear();
                                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -390,6 +392,32 @@ class AccessibilityTest : public QObject {
         QVERIFY(QTest::qWaitFor([] { return !Announced().isEmpty(); }, kHangGuardMs));
         QCoreApplication::processEvents();
         QCOMPARE(Announced(), expected);
+    }
+
+    // 내 날 추가 (Ctrl+N) announces the day it added once, when the window
+    // has the focus back after the dialog; Enter without a name announces
+    // why nothing is added, and the dialog stays open.
+    void addDayAnnouncesItsResultOnceBackInTheWindow() {
+        auto* grid = Find<TStringGrid>("StringGrid1");
+        grid->setFocus(Qt::TabFocusReason);
+        WhileShown<QDialog>([&] { QTest::keyClick(grid, Qt::Key_N, Qt::ControlModifier); },
+                            [](QDialog* dialog) {
+                                auto* name = dialog->findChild<QLineEdit*>("Edt_Name");
+                                name->setFocus(Qt::TabFocusReason);
+                                told.clear();
+                                QTest::keyClick(name, Qt::Key_Return);
+                                QVERIFY(dialog->isVisible());
+                                QCOMPARE(Announced(), QStringList{"이름을 적어야 합니다."});
+                                name->setText(QStringLiteral("회사 휴무"));
+                                told.clear();
+                                QTest::keyClick(name, Qt::Key_Return);
+                            });
+        Form1->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form1, kHangGuardMs));
+        QVERIFY(QTest::qWaitFor([] { return !Announced().isEmpty(); }, kHangGuardMs));
+        QCoreApplication::processEvents();
+        QCOMPARE(Announced(), QStringList{"내 날을 더했습니다: 회사 휴무"});
+        QVERIFY(QFile::remove(QString::fromStdString(UserHolidaysPath())));
     }
 
     // In 날짜로 이동, Enter on a text that is no date announces why, once,
@@ -489,7 +517,9 @@ class AccessibilityTest : public QObject {
     void theGridMenuTellsItsItemsAtEveryOpening_data() {
         QTest::addColumn<QList<Qt::Key>>("closingKeys");
         QTest::newRow("AfterEscape") << QList<Qt::Key>{Qt::Key_Escape};
-        QTest::newRow("AfterAChoice") << QList<Qt::Key>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Return};
+        // 휴일 색 표시, which opens no dialog.
+        QTest::newRow("AfterAChoice") << QList<Qt::Key>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down,
+                                                        Qt::Key_Down, Qt::Key_Return};
     }
     void theGridMenuTellsItsItemsAtEveryOpening() {
         QFETCH(QList<Qt::Key>, closingKeys);

@@ -484,7 +484,7 @@ class CommandsTest : public QObject {
         QCOMPARE(Grid()->currentColumn(), 3);
     }
 
-    // Shift+F10 in the grid opens its menu of the two commands, with their
+    // Shift+F10 in the grid opens its menu of the four commands, with their
     // shortcuts, and the two check items; its first item is this week.
     void contextMenuByShiftF10() {
         Grid()->setFocus(Qt::TabFocusReason);
@@ -496,6 +496,7 @@ class CommandsTest : public QObject {
                     items << action->text() + QLatin1Char('\t') + action->shortcut().toString();
                 }
                 QCOMPARE(items, (QStringList{"이번 주\tCtrl+T", "날짜로 이동…\tCtrl+G",
+                                             "내 날 추가…\tCtrl+N", "내 날 파일 열기\t",
                                              "휴일 색 표시\t", "음력·절기 표시\t"}));
                 QTest::keyClick(menu, Qt::Key_Down);
                 QTest::keyClick(menu, Qt::Key_Return);
@@ -514,10 +515,10 @@ class CommandsTest : public QObject {
                               QAccessibleInterface* spoken =
                                   QAccessible::queryAccessibleInterface(menu);
                               QVERIFY(spoken);
-                              QCOMPARE(spoken->childCount(), 4);
+                              QCOMPARE(spoken->childCount(), 6);
                               const QStringList names{"휴일 색 표시", "음력·절기 표시"};
                               for (int k = 0; k < 2; ++k) {
-                                  QAccessibleInterface* item = spoken->child(2 + k);
+                                  QAccessibleInterface* item = spoken->child(4 + k);
                                   QVERIFY(item);
                                   QCOMPARE(item->text(QAccessible::Name), names[k]);
                                   QCOMPARE(item->role(), QAccessible::MenuItem);
@@ -525,8 +526,8 @@ class CommandsTest : public QObject {
                                   QVERIFY(!item->state().checked);
                               }
                               Form1->Act_AlmanacLine->trigger();
-                              QVERIFY(spoken->child(3)->state().checked);
-                              QVERIFY(!spoken->child(2)->state().checked);
+                              QVERIFY(spoken->child(5)->state().checked);
+                              QVERIFY(!spoken->child(4)->state().checked);
                               QTest::keyClick(menu, Qt::Key_Escape);
                           });
         QVERIFY(Grid()->NotesShown());
@@ -537,7 +538,7 @@ class CommandsTest : public QObject {
     void helpNamesEveryShortcut() {
         const QString help = QString::fromStdString(HelpText());
         const QList<QAction*> actions = Form1->actions();
-        QCOMPARE(actions.size(), 2);
+        QCOMPARE(actions.size(), 3);
         for (const QAction* action : actions) {
             const QString key = action->shortcut().toString();
             QVERIFY2(help.contains("\n  " + key + " "), qPrintable(key));
@@ -564,7 +565,7 @@ class CommandsTest : public QObject {
             },
             [&](QMenu* menu) {
                 menuShown = true;
-                QCOMPARE(menu->actions().size(), 4);
+                QCOMPARE(menu->actions().size(), 6);
                 QTest::keyClick(menu, Qt::Key_Escape);
             });
         QVERIFY(menuShown);

@@ -19,6 +19,7 @@
 
 #include "FileHelpers.h"
 #include "HangGuard.h"
+#include "StandardError.h"
 #include "ui/Unit1.h"
 #include "widgets/Settings.h"
 #include "widgets/TApplication.h"
@@ -26,22 +27,6 @@
 using namespace weekcal;
 
 namespace {
-
-// What `action` writes to standard error, read back from a file that
-// stands in for it meanwhile.
-QString StandardErrorOf(const std::function<void()>& action) {
-    QTemporaryFile capture;
-    if (!capture.open()) qFatal("no temporary file");
-    std::fflush(stderr);
-    const int saved = dup(STDERR_FILENO);
-    dup2(capture.handle(), STDERR_FILENO);
-    action();
-    std::fflush(stderr);
-    dup2(saved, STDERR_FILENO);
-    close(saved);
-    capture.seek(0);
-    return QString::fromUtf8(capture.readAll());
-}
 
 bool ColoursShown() {
     return Form1->Act_HolidayColours->isChecked() && Form1->StringGrid1->InksShown();
