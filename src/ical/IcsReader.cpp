@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "ical/EventReading.h"
+#include "ical/IcsExport.h"
 #include "runtime/Text.h"
 #include "runtime/Utf8.h"
 
@@ -101,7 +102,7 @@ std::vector<icalcomponent*> CalendarsOf(icalcomponent* root) {
 bool WrittenByWeekcal(icalcomponent* calendar) {
     icalproperty* prodId = icalcomponent_get_first_property(calendar, ICAL_PRODID_PROPERTY);
     const char* text = prodId != nullptr ? icalproperty_get_prodid(prodId) : nullptr;
-    return text != nullptr && std::string_view(text).starts_with(kWeekcalProdIdPrefix);
+    return text != nullptr && std::string_view(text).starts_with(kIcsProductIdStart);
 }
 
 // UID/RECURRENCE-ID of an override; empty for an event that is none.

@@ -13,16 +13,13 @@ namespace weekcal {
 // A larger file is not read.
 inline constexpr std::size_t kMaxCalendarFileSize = 16 * 1024 * 1024;
 
-// The PRODID that weekcal's own --ics writes starts so.
-inline constexpr std::string_view kWeekcalProdIdPrefix = "-//weekcal//";
-
 // The events of the file content `content`, named `fileName` in the error
 // lines. Refused whole, with one line "weekcal: FILE: reason\n" and no
 // events, when the content:
 //   is larger than kMaxCalendarFileSize   "larger than 16 MiB"
 //   holds a NUL byte or is not UTF-8      "not a text file: invalid UTF-8 on line 3"
 //   is no iCalendar libical can read      "not an iCalendar file"
-// A calendar whose PRODID starts with kWeekcalProdIdPrefix is skipped with
+// A calendar whose PRODID starts with kIcsProductIdStart (IcsExport.h) is skipped with
 // a note, "weekcal: FILE: skipped: written by weekcal --ics\n". An event
 // that cannot be read (see ReadVevent) is left out with a line
 // "weekcal: FILE:LINE: reason\n", LINE that of its BEGIN:VEVENT; the other
