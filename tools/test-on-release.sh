@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs the test command on another supported Debian release.
 #
-#   tools/test-on-release.sh RELEASE [--deb PACKAGE] [--root FOLDER]
+#   tools/test-on-release.sh RELEASE [--deb PACKAGE] [--root FOLDER] [--steps "STEP..."]
 #   tools/test-on-release.sh --prepare RELEASE FOLDER
 #
 # RELEASE is 12 (bookworm) or 13 (trixie). The script makes a fresh Debian
@@ -9,7 +9,8 @@
 # commit that is checked out here into it (uncommitted changes are not
 # taken), and runs tools/test.sh inside it as root, exactly as on a fresh
 # machine of that release: it installs what it needs, builds and runs every
-# test. With --deb, it then installs PACKAGE (a weekcal .deb built elsewhere,
+# test; with --steps, only those steps of tools/test.sh (default, asan,
+# fuzz). With --deb, it then installs PACKAGE (a weekcal .deb built elsewhere,
 # say on an older release) in that root with apt and checks that the
 # installed program starts, shows its window and ends with status 0 when the
 # window is closed. The root lives in a temporary folder and is removed at
@@ -29,7 +30,7 @@ cd "$(dirname "$0")/.."
 source tools/packages.sh
 
 usage() {
-    echo "usage: tools/test-on-release.sh 12|13 [--deb PACKAGE] [--root FOLDER]" >&2
+    echo "usage: tools/test-on-release.sh 12|13 [--deb PACKAGE] [--root FOLDER] [--steps \"STEP...\"]" >&2
     echo "       tools/test-on-release.sh --prepare 12|13 FOLDER" >&2
     exit 2
 }
@@ -48,6 +49,7 @@ case "$release" in
 esac
 deb=""
 work=""
+steps=""
 if [ -n "$prepare" ]; then
     [ "$#" -eq 1 ] || usage
     mkdir -p "$1"
@@ -57,6 +59,7 @@ else
         case "$1" in
             --deb) [ "$#" -ge 2 ] || usage; deb=$(realpath "$2"); shift 2 ;;
             --root) [ "$#" -ge 2 ] || usage; work=$(realpath "$2"); shift 2 ;;
+            --steps) [ "$#" -ge 2 ] || usage; steps=$2; shift 2 ;;
             *) usage ;;
         esac
     done
@@ -66,7 +69,8 @@ if [ "$(id -u)" -ne 0 ]; then
     if [ -n "$prepare" ]; then
         exec sudo --preserve-env=CI "$0" --prepare "$release" "$work"
     fi
-    exec sudo --preserve-env=CI "$0" "$release" ${deb:+--deb "$deb"} ${work:+--root "$work"}
+    exec sudo --preserve-env=CI "$0" "$release" ${deb:+--deb "$deb"} ${work:+--root "$work"} \
+        ${steps:+--steps "$steps"}
 fi
 install_missing_packages mmdebstrap
 
@@ -96,7 +100,8 @@ in_root() {
         exec chroot "$root" "$@"
     ' bash "$root" env -i HOME=/root TERM="${TERM:-dumb}" LANG=C.UTF-8 CI="${CI:-}" \
         PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-        DEBIAN_FRONTEND=noninteractive DEB="$(basename "${deb:-}")" bash -euo pipefail -c "$1"
+        DEBIAN_FRONTEND=noninteractive DEB="$(basename "${deb:-}")" STEPS="$steps" \
+        bash -euo pipefail -c "$1"
 }
 
 started=$SECONDS
@@ -130,8 +135,8 @@ fi
 # Inside the root: the README's test command; then, with --deb, the package.
 in_root "$(cat <<'INSIDE'
 cd /root/weekcal
-echo "== Debian $(cat /etc/debian_version): tools/test.sh"
-tools/test.sh
+echo "== Debian $(cat /etc/debian_version): tools/test.sh $STEPS"
+tools/test.sh $STEPS
 if [ -n "$DEB" ]; then
     echo "== Debian $(cat /etc/debian_version): installing $DEB"
     apt-get install -y -qq "/root/$DEB" >/dev/null

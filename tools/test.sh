@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Builds weekcal and runs every test: first the normal build (Ninja), then
-# the same tests built with AddressSanitizer and UndefinedBehaviorSanitizer
-# and CMake's default generator (Unix Makefiles), so that a fault of either
-# generator shows; last, a fixed run of the fuzzers.
+# Builds weekcal and runs every test: first the normal build, then the same
+# tests built with AddressSanitizer and UndefinedBehaviorSanitizer (both
+# with Ninja); last, a fixed run of the fuzzers, built with CMake's default
+# generator (Unix Makefiles), so that a fault of either generator shows.
 #
 #   tools/test.sh              installs what is missing, builds, tests
 #   tools/test.sh STEP ...     only these steps, in this order: default,
