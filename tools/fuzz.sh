@@ -13,8 +13,9 @@
 # WEEKCAL_FUZZ_RUNS sets the number of executions of each target; without
 # it each makes 1,000,000, but fuzz_user_holidays 300,000: its inputs are
 # whole files of many lines, and a million of them take close to a minute;
-# and fuzz_ics_reader 60,000: each of its inputs is parsed by libical and
-# expanded for a year, about a millisecond an input.
+# and fuzz_ics_reader 20,000: each of its inputs is parsed by libical and
+# expanded for a year, a millisecond or more an input (60,000 took over
+# 100 s).
 #
 # --explore starts from a random seed, runs for SECS of wall time and keeps
 # the corpus it grows in build/fuzz/explore/ for the next exploration. An
@@ -42,7 +43,7 @@ runs_of() {
     elif [ "$1" = fuzz_user_holidays ]; then
         echo 300000
     elif [ "$1" = fuzz_ics_reader ]; then
-        echo 60000
+        echo 20000
     else
         echo 1000000
     fi

@@ -8,6 +8,7 @@
 
 #include "ical/LunarRuleReading.h"
 #include "korean/UserFileRules.h"
+#include "runtime/DateTime.h"
 #include "runtime/Text.h"
 
 namespace weekcal {
@@ -68,6 +69,20 @@ int SpanOf(icalcomponent* event, const icaltimetype& start) {
 
 // The times of every property of `kind` (RDATE, EXDATE), each with the
 // zone its TZID names; a PERIOD by its start.
+// Whether `time` names a real day, and for a date-time a real time of it:
+// libical reads "T910000" as 91 o'clock and "20261399" as the 99th of
+// month 13 without a complaint.
+bool IsRealTime(const icaltimetype& time) {
+    if (time.month < 1 || time.month > 12 || time.day < 1) return false;
+    if (static_cast<unsigned>(time.day) >
+        DaysInMonth(time.year, static_cast<unsigned>(time.month))) {
+        return false;
+    }
+    if (time.is_date) return true;
+    return time.hour >= 0 && time.hour <= 23 && time.minute >= 0 && time.minute <= 59 &&
+           time.second >= 0 && time.second <= 60;
+}
+
 std::vector<icaltimetype> TimesOf(icalcomponent* event, icalproperty_kind kind) {
     std::vector<icaltimetype> times;
     for (icalproperty* p = icalcomponent_get_first_property(event, kind); p != nullptr;
@@ -76,7 +91,8 @@ std::vector<icaltimetype> TimesOf(icalcomponent* event, icalproperty_kind kind) 
         if (icaltime_is_null_time(time) && kind == ICAL_RDATE_PROPERTY) {
             time = icalproperty_get_rdate(p).period.start;
         }
-        if (!icaltime_is_null_time(time)) times.push_back(time);
+        // A time that names no real moment is left out as if unwritten.
+        if (!icaltime_is_null_time(time) && IsRealTime(time)) times.push_back(time);
     }
     return times;
 }
@@ -119,7 +135,7 @@ ReadEvent ReadVevent(icalcomponent* event, const std::string& fallbackOrigin) {
     }
     CalendarEvent read;
     read.Start = icalcomponent_get_dtstart(event);
-    if (icaltime_is_null_time(read.Start)) {
+    if (icaltime_is_null_time(read.Start) || !IsRealTime(read.Start)) {
         return "event without a valid DTSTART";
     }
     const char* summary = icalcomponent_get_summary(event);

@@ -171,6 +171,21 @@ const std::vector<FileRow> kFileRows = {
      {ErrorLine(18,
                 "Can't parse as DATE-TIME value in DTSTART property. Removing entire "
                 "property: 2026050")}},
+    // libical reads these as 91 o'clock and as 30 February.
+    {"DtstartAtNoRealHour",
+     Calendar(std::string(kGoodEvent) +
+              "BEGIN:VEVENT\nUID:x\nDTSTART:20260205T910000\nSUMMARY:없는 시각\nEND:VEVENT\n"),
+     "UTC",
+     2026,
+     {{2026, 5, 1, kAnniversary, "남은 일"}},
+     {ErrorLine(18, "event without a valid DTSTART")}},
+    {"DtstartOnNoRealDay",
+     Calendar(std::string(kGoodEvent) +
+              "BEGIN:VEVENT\nUID:x\nDTSTART;VALUE=DATE:20260230\nSUMMARY:없는 날\nEND:VEVENT\n"),
+     "UTC",
+     2026,
+     {{2026, 5, 1, kAnniversary, "남은 일"}},
+     {ErrorLine(18, "event without a valid DTSTART")}},
     {"EventWithoutDtstart",
      Calendar(std::string(kGoodEvent) + "BEGIN:VEVENT\nUID:x\nSUMMARY:날 없음\nEND:VEVENT\n"),
      "UTC",
