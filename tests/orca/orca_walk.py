@@ -424,9 +424,12 @@ def walk_add_day(session, walk, wording, program):
     walk.replacing = True
     walk.type("1950-08-13", [])
     walk.key("alt+y", ["매년"])
-    # 매년 has cleared 쉬는 날; its key checks it and clears it again.
-    walk.key("alt+h", ["쉬는 날", "checked"])
-    walk.key("alt+h", ["not checked"])
+    # 매년 has cleared 쉬는 날; its key checks it and clears it again. Its
+    # key moves the focus and turns the box at once, and Orca tells the
+    # focus and the new state in either order ("not checked" before
+    # "checked" or after), so only its name is waited for.
+    walk.key("alt+h", ["쉬는 날"])
+    walk.key("alt+h", [])
     walk.key("alt+n", ["이름"])
     walk.type("어머니 생신", [])
     walk.key("Return", [Utterance(wording.result_prefix + "내 날을 더했습니다: 어머니 생신")])
