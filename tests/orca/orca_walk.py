@@ -407,14 +407,18 @@ def walk_add_day(session, walk, wording, program):
     """내 날 추가 (Ctrl+N), with the clock on 16 December 2026 and the window
     on 추석's week: the dialog speaks its title, how many lines of the
     user's file are not read, and its date field, the current cell's day;
-    each control speaks its name as the focus reaches it by its key. A yearly lunar day, 어머니 생신 on 음력 8월 13일 (1950),
-    is added, the result is spoken, and stepping to its week (2026-09-23)
-    speaks it among the week's days."""
-    # The user's file, with a line weekcal cannot read: the dialog says so.
+    each control speaks its name as the focus reaches it by its key. A yearly
+    lunar day on 음력 8월 13일 (1950) is added beside the file's 어머니 생신,
+    the result is spoken, and stepping to their week (2026-09-23) speaks
+    both among the week's days."""
+    # The user's file, with a line weekcal cannot read, which the dialog
+    # tells of, and 어머니 생신 by the lunar calendar. The day the dialog
+    # adds is named in Latin letters: xdotool types a Hangul syllable by
+    # remapping a spare key, and under load a syllable can be lost.
     folder = os.path.join(os.environ["XDG_CONFIG_HOME"], "weekcal")
     os.makedirs(folder, exist_ok=True)
     with open(os.path.join(folder, "holidays.tsv"), "w", encoding="utf-8") as days:
-        days.write("# 내 날\n2026-02-30\t없는 날\n")
+        days.write("# 내 날\n2026-02-30\t없는 날\n음력 1950-08-13\t어머니 생신\n")
     start = datetime.date(2026, 9, 25)
     start_on_date(session, walk, wording, program, start)
     walk.key("ctrl+n", [*wording.dialog(start.isoformat(), "내 날 추가"),
@@ -431,8 +435,8 @@ def walk_add_day(session, walk, wording, program):
     walk.key("alt+h", ["쉬는 날"])
     walk.key("alt+h", [])
     walk.key("alt+n", ["이름"])
-    walk.type("어머니 생신", [])
-    walk.key("Return", [Utterance(wording.result_prefix + "내 날을 더했습니다: 어머니 생신")])
+    walk.type("mom", [])
+    walk.key("Return", [Utterance(wording.result_prefix + "내 날을 더했습니다: mom")])
     # Its week, by the counters: one step on and one back.
     walk.key("Tab", ["연도 read only text"])
     for _ in range(8):
@@ -441,7 +445,7 @@ def walk_add_day(session, walk, wording, program):
     walk.key("shift+Tab", [])
     walk.key("shift+Tab", [f"이전 주 {wording.button}"])
     walk.key("space", [StartingWith(wording.result_prefix + "4주, " + week_span(2026, 9, 4),
-                                    "어머니 생신")])
+                                    "어머니 생신, mom")])
     walk.replacing = False
     walk.key("alt+F4", [])
 
