@@ -82,7 +82,7 @@ std::string UserFileStateText(const std::string& path, bool& refused) {
 }
 
 UserFileWatch::Stamp UserFileWatch::StampOf(const std::string& path) {
-    struct stat status {};
+    struct stat status = {};
     if (path.empty() || ::stat(path.c_str(), &status) != 0) return {};
     return {true,
             static_cast<std::uint64_t>(status.st_dev),

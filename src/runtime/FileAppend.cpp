@@ -144,7 +144,7 @@ FileWriteResult AppendLine(const std::string& path, std::string_view line, std::
     mode_t mode = NewFileMode();
     if (file.Found) {
         // A file the process may not write is not replaced behind its back.
-        struct stat status {};
+        struct stat status = {};
         if (::stat(target.c_str(), &status) != 0 || ::access(target.c_str(), W_OK) != 0) {
             return Failure(target, ErrnoText(errno));
         }

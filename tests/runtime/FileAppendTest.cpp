@@ -40,7 +40,7 @@ std::vector<std::string> Entries(const fs::path& folder) {
 }
 
 unsigned ModeOf(const fs::path& path) {
-    struct stat status {};
+    struct stat status = {};
     ::stat(path.c_str(), &status);
     return status.st_mode & 07777;
 }

@@ -292,7 +292,7 @@ class AddDayTest : public QObject {
         const QByteArray before = targetExists ? "2026-01-02\tfirst\n" : "";
         QCOMPARE(ReadFile(target), before + "2026-12-16\tsecond\n");
         if (targetExists) {
-            struct stat status {};
+            struct stat status = {};
             QCOMPARE(::stat(QFile::encodeName(target).constData(), &status), 0);
             QCOMPARE(status.st_mode & 07777, 0600u);
         }
