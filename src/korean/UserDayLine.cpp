@@ -4,8 +4,8 @@
 
 #include <optional>
 
-#include "calendar/IsoDate.h"
 #include "korean/Lunar.h"
+#include "korean/UserDate.h"
 #include "korean/UserFileRules.h"
 #include "runtime/Text.h"
 
@@ -13,17 +13,19 @@ namespace weekcal {
 
 namespace {
 
-std::string TwoDigits(unsigned value) {
-    return std::string(1, char('0' + value / 10)) + char('0' + value % 10);
-}
-
-// "음력 1950-08-13", "음력 1957-윤08-01"; none outside the lunar tables.
-std::optional<std::string> LunarLineDate(const CivilDate& day) {
+// The date field of the line for `choice`: the day as the file's reader
+// reads it back (UserDateText); none for a lunar day outside the tables.
+std::optional<UserDate> LineDate(const UserDayChoice& choice) {
+    const CivilDate& day = choice.Day;
+    if (!choice.Yearly) return UserDate{UserDateRepeat::Once, day.Year, day.Month, false, day.Day};
+    if (!choice.Lunar) {
+        return UserDate{UserDateRepeat::SolarYearly, day.Year, day.Month, false, day.Day};
+    }
     const std::optional<LunarDate> lunar =
         LunarFromDayNumber(DayNumberFromCivil(day.Year, day.Month, day.Day));
     if (!lunar) return std::nullopt;
-    return "음력 " + std::to_string(lunar->Year) + "-" + (lunar->Leap ? "윤" : "") +
-           TwoDigits(lunar->Month) + "-" + TwoDigits(lunar->Day);
+    return UserDate{UserDateRepeat::LunarYearly, lunar->Year, lunar->Month, lunar->Leap,
+                    lunar->Day};
 }
 
 }  // namespace
@@ -50,15 +52,9 @@ UserDayLineText UserDayLine(const UserDayChoice& choice) {
         return {{}, std::move(reason)};
     }
     const std::string name(Trimmed(choice.Name, kSpacesAndTabs));
-    std::string date = IsoDateText(choice.Day);
-    if (choice.Yearly && choice.Lunar) {
-        const std::optional<std::string> lunar = LunarLineDate(choice.Day);
-        if (!lunar) return {{}, "이 날에는 음력 날짜가 없습니다."};
-        date = *lunar;
-    } else if (choice.Yearly) {
-        date = "매년 " + date;
-    }
-    std::string line = date + "\t" + name;
+    const std::optional<UserDate> date = LineDate(choice);
+    if (!date) return {{}, "이 날에는 음력 날짜가 없습니다."};
+    std::string line = UserDateText(*date) + "\t" + name;
     // Once means a day off, every year an anniversary, unless marked.
     if (choice.Yearly && choice.DayOff) line += "\t휴일";
     if (!choice.Yearly && !choice.DayOff) line += "\t기념일";
