@@ -18,7 +18,9 @@ namespace weekcal {
 // Changing the calendar writes the field's day anew in the other one; the
 // calendar that drops down is a solar one, and a day chosen there is
 // written as a solar date. While the text is no date, Enter in the field
-// has a screen reader speak the reason.
+// has a screen reader speak the reason. 양력 and 음력 are a button group of
+// their own (Grp_Calendar): ungrouped radio buttons would share one choice
+// with every radio button of the dialog around them.
 class TDateInput : public QWidget, public Ui::TDateInput {
     Q_OBJECT
 

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDesktopServices>
@@ -16,6 +17,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -107,6 +109,33 @@ void InAddDay(const std::function<void(QDialog*)>& act, bool fromMenu = false) {
             QTest::qWaitFor([&] { return QApplication::focusWidget() == field; }, kHangGuardMs));
         act(dialog);
     });
+}
+
+// The names of the dialog's checked radio buttons, in name order,
+// joined by spaces: "Opt_Once Opt_Solar".
+QString CheckedChoices(QDialog* dialog) {
+    QStringList checked;
+    for (const QRadioButton* option : dialog->findChildren<QRadioButton*>()) {
+        if (option->isChecked()) checked << option->objectName();
+    }
+    checked.sort();
+    return checked.join(QLatin1Char(' '));
+}
+
+// Makes one choice as a user does: "click Opt_Yearly" clicks that radio
+// button with the mouse, anything else is a key ("Alt+Y", "Right") given
+// to the focused control. A mnemonic clicks its button a moment later:
+// the step ends once the button is up again.
+void Choose(QDialog* dialog, const QString& step) {
+    if (step.startsWith(QLatin1String("click "))) {
+        QTest::mouseClick(In<QRadioButton>(dialog, qPrintable(step.mid(6))), Qt::LeftButton);
+        return;
+    }
+    const QKeyCombination key = QKeySequence::fromString(step)[0];
+    QTest::keyClick(QApplication::focusWidget(), key.key(), key.keyboardModifiers());
+    if (auto* pressed = qobject_cast<QAbstractButton*>(QApplication::focusWidget())) {
+        QVERIFY(QTest::qWaitFor([pressed] { return !pressed->isDown(); }, kHangGuardMs));
+    }
 }
 
 // The names of the files in the folder.
@@ -246,6 +275,68 @@ class AddDayTest : public QObject {
         QCOMPARE(ReadFile(DaysFile()), kFixture + "\r\n" + line.toUtf8() + "\r\n");
         QCOMPARE(FolderEntries(), QStringList{"holidays.tsv"});
         if (shownColumn != 0) QVERIFY(Description(shownColumn).contains(name.trimmed()));
+    }
+
+    // 한 번 and 매년, and 양력 and 음력, are two choices: choosing one of a
+    // pair, by the mouse, its mnemonic or an arrow key within the pair,
+    // unchecks the other and leaves the other pair as it was, and the
+    // line written follows the last choice of each.
+    void eachChoiceOfAPairUnchecksTheOther_data() {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("checkedAfterEach");
+        QTest::addColumn<QString>("line");
+        const QString onceSolar = QStringLiteral("Opt_Once Opt_Solar");
+        const QString onceLunar = QStringLiteral("Opt_Lunar Opt_Once");
+        const QString yearlySolar = QStringLiteral("Opt_Solar Opt_Yearly");
+        const QString yearlyLunar = QStringLiteral("Opt_Lunar Opt_Yearly");
+        const QString once = QStringLiteral("2026-12-16\t이름");
+        const QString yearly = QStringLiteral("매년 2026-12-16\t이름");
+        QTest::newRow("MouseYearly")
+            << QStringList{"click Opt_Yearly"} << QStringList{yearlySolar} << yearly;
+        QTest::newRow("MouseYearlyThenOnce") << QStringList{"click Opt_Yearly", "click Opt_Once"}
+                                             << QStringList{yearlySolar, onceSolar} << once;
+        QTest::newRow("MouseLunarThenYearly")
+            << QStringList{"click Opt_Lunar", "click Opt_Yearly"}
+            << QStringList{onceLunar, yearlyLunar} << QStringLiteral("음력 2026-11-08\t이름");
+        QTest::newRow("MouseYearlyLunarSolar")
+            << QStringList{"click Opt_Yearly", "click Opt_Lunar", "click Opt_Solar"}
+            << QStringList{yearlySolar, yearlyLunar, yearlySolar} << yearly;
+        QTest::newRow("MnemonicsYearlyThenOnce")
+            << QStringList{"Alt+Y", "Alt+O"} << QStringList{yearlySolar, onceSolar} << once;
+        QTest::newRow("MnemonicsLunarYearlySolar")
+            << QStringList{"Alt+L", "Alt+Y", "Alt+S"}
+            << QStringList{onceLunar, yearlyLunar, yearlySolar} << yearly;
+        QTest::newRow("MnemonicsYearlyLunarOnce")
+            << QStringList{"Alt+Y", "Alt+L", "Alt+O"}
+            << QStringList{yearlySolar, yearlyLunar, onceLunar} << once;
+        QTest::newRow("ArrowsWithinOnceAndYearly")
+            << QStringList{"Alt+O", "Right", "Left", "Right"}
+            << QStringList{onceSolar, yearlySolar, onceSolar, yearlySolar} << yearly;
+        QTest::newRow("ArrowsWithinSolarAndLunar")
+            << QStringList{"Alt+S", "Right", "Left", "Right"}
+            << QStringList{onceSolar, onceLunar, onceSolar, onceLunar} << once;
+        QTest::newRow("ArrowsPastEitherEndOfAPair")
+            << QStringList{"Alt+Y", "Right", "Down", "Alt+O", "Up", "Left"}
+            << QStringList{yearlySolar, yearlySolar, yearlySolar, onceSolar, onceSolar, onceSolar}
+            << once;
+    }
+    void eachChoiceOfAPairUnchecksTheOther() {
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, checkedAfterEach);
+        QFETCH(QString, line);
+        Open({2026, 12, 16});
+        InAddDay([&](QDialog* dialog) {
+            QCOMPARE(CheckedChoices(dialog), QStringLiteral("Opt_Once Opt_Solar"));
+            for (qsizetype k = 0; k < steps.size(); ++k) {
+                Choose(dialog, steps[k]);
+                QCOMPARE(CheckedChoices(dialog), checkedAfterEach[k]);
+            }
+            In<QLineEdit>(dialog, "Edt_Name")->setText(QStringLiteral("이름"));
+            QTest::mouseClick(OkButton(dialog), Qt::LeftButton);
+            QVERIFY(!dialog->isVisible());
+        });
+        QCOMPARE(errorBoxes_, QStringList());
+        QCOMPARE(ReadFile(DaysFile()), line.toUtf8() + "\n");
     }
 
     // The file and its folder are made when missing; a new file gets the

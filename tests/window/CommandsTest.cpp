@@ -1,16 +1,20 @@
 // Tests of the window's two commands, 이번 주 (Ctrl+T) and 날짜로 이동
 // (Ctrl+G), given by real key events, from the grid's context menu too,
-// and of today's mark in the row, which follows the application's clock:
+// of the choices in every dialog the window opens, and of today's mark in
+// the row, which follows the application's clock:
 // on the offscreen platform, with a fixed clock that the test moves. The
 // announcements are checked by accessibility_tests.
 
 #include <QAccessible>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QHash>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -20,6 +24,7 @@
 #include <QToolButton>
 #include <QWindow>
 #include <QtTest>
+#include <algorithm>
 #include <functional>
 
 #include "HangGuard.h"
@@ -65,6 +70,26 @@ void SetClock(const CivilDate& today, std::int64_t toMidnight = 3'600'000) {
 
 QTimer* TodayTimer() {
     return Form1->findChild<QTimer*>(QStringLiteral("TodayTimer"));
+}
+
+// Whether `option` is one of a choice of its own: a member of an exclusive
+// QButtonGroup, or the only radio button under its parent, where Qt looks
+// for the others of an ungrouped one (its parent's children, and theirs).
+bool HasAChoiceOfItsOwn(const QRadioButton* option) {
+    if (const QButtonGroup* group = option->group()) return group->exclusive();
+    return option->parentWidget()->findChildren<QRadioButton*>().size() == 1;
+}
+
+// Whether each choice among `options` has exactly one checked: a choice
+// is a button group, or the ungrouped radio buttons of one parent.
+bool OneCheckedInEachChoice(const QList<QRadioButton*>& options) {
+    QHash<const QObject*, int> checked;
+    for (const QRadioButton* option : options) {
+        const QObject* choice = option->group() ? static_cast<const QObject*>(option->group())
+                                                : static_cast<const QObject*>(option->parent());
+        checked[choice] += option->isChecked() ? 1 : 0;
+    }
+    return std::all_of(checked.cbegin(), checked.cend(), [](int count) { return count == 1; });
 }
 
 }  // namespace
@@ -437,6 +462,44 @@ class CommandsTest : public QObject {
         });
         QCOMPARE(Captions(), (QStringList{"2031년", " 3월", "1주"}));
         QCOMPARE(Grid()->currentColumn(), 7);
+    }
+
+    // In each dialog the window opens, every radio button is one of a
+    // choice of its own, and whichever two are clicked one after the
+    // other, each choice has exactly one checked after every click.
+    void everyDialogKeepsOneCheckedInEachChoice_data() {
+        QTest::addColumn<QKeySequence>("opening");
+        QTest::newRow("GoToDate") << QKeySequence(Qt::CTRL | Qt::Key_G);
+        QTest::newRow("AddDay") << QKeySequence(Qt::CTRL | Qt::Key_N);
+    }
+    void everyDialogKeepsOneCheckedInEachChoice() {
+        QFETCH(QKeySequence, opening);
+        const QKeyCombination key = opening[0];
+        bool walked = false;
+        WhileShown<QDialog>(
+            [key] { QTest::keyClick(Grid(), key.key(), key.keyboardModifiers()); },
+            [&](QDialog* dialog) {
+                const QList<QRadioButton*> options = dialog->findChildren<QRadioButton*>();
+                QVERIFY(options.size() >= 2);
+                QVERIFY(OneCheckedInEachChoice(options));
+                for (QRadioButton* first : options) {
+                    for (QRadioButton* second : options) {
+                        for (QRadioButton* clicked : {first, second}) {
+                            QTest::mouseClick(clicked, Qt::LeftButton);
+                            QVERIFY2(clicked->isChecked(), qPrintable(clicked->objectName()));
+                            QVERIFY2(OneCheckedInEachChoice(options),
+                                     qPrintable(first->objectName() + QLatin1String(", ") +
+                                                second->objectName()));
+                        }
+                    }
+                }
+                for (const QRadioButton* option : options) {
+                    QVERIFY2(HasAChoiceOfItsOwn(option), qPrintable(option->objectName()));
+                }
+                walked = true;
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            });
+        QVERIFY(walked);
     }
 
     // Once the row is filled, the dialog starts on the current cell's day;
