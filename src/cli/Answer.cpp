@@ -13,27 +13,21 @@
 
 #include "cli/ExportTime.h"
 #include "cli/HelpText.h"
-#include "ical/CalendarFolder.h"
+#include "ical/CalendarLoader.h"
 #include "ical/IcsExport.h"
 #include "korean/HolidayCalendar.h"
-#include "korean/UserHolidays.h"
 #include "korean/YearListing.h"
 
 namespace weekcal {
 
 namespace {
 
-// The holiday calendar with the user's own days: those of their file
-// (UserHolidaysPath), the days once and the yearly ones, and those of their
-// calendar files, read after it; the files' error lines are written to
-// `err`.
+// The user's whole calendar from the configuration folder's sources; what
+// cannot be read is written to `err`.
 HolidayCalendar ReportedCalendar(std::FILE* err) {
-    UserHolidays userDays = LoadUserHolidays(UserHolidaysPath());
-    for (const std::string& error : userDays.Errors) std::fputs(error.c_str(), err);
-    CalendarFiles files = LoadCalendarFiles();
-    for (const std::string& error : files.Errors) std::fputs(error.c_str(), err);
-    return HolidayCalendar(std::move(userDays.Days),
-                           {std::move(userDays.Yearly), std::move(files.Days)});
+    CalendarReading reading = LoadCalendar(ConfiguredSources(std::time(nullptr)));
+    for (const std::string& error : reading.Errors) std::fputs(error.c_str(), err);
+    return std::move(reading.Calendar);
 }
 
 // What "--ics" writes, stamped with `stamp` (ExportTime).

@@ -5,17 +5,13 @@
 #include <algorithm>
 #include <utility>
 
+#include "ical/IcalTime.h"
 #include "ical/LocalTime.h"
 #include "ical/Occurrences.h"
 
 namespace weekcal {
 
 namespace {
-
-DayNumber DayOf(const icaltimetype& time) {
-    return DayNumberFromCivil(time.year, static_cast<unsigned>(time.month),
-                              static_cast<unsigned>(time.day));
-}
 
 // Appends `value` with `digits` digits, zeros first.
 void AppendDigits(std::string& text, int value, int digits) {
@@ -35,26 +31,6 @@ std::string TimedName(const LocalTime& start, const std::string& summary) {
     AppendDigits(name, start.Minute, 2);
     name += ' ';
     return name + summary;
-}
-
-// "UID/20260314", "UID/20260105T190000", "UID/20260105T100000Z": an
-// occurrence's identity, its start written as iCalendar writes it (and as
-// libical's icaltime_as_ical_string does, without its cost).
-std::string OccurrenceOrigin(const std::string& uid, const icaltimetype& start) {
-    std::string origin;
-    origin.reserve(uid.size() + 18);
-    origin += uid;
-    origin += '/';
-    AppendDigits(origin, start.year, 4);
-    AppendDigits(origin, start.month, 2);
-    AppendDigits(origin, start.day, 2);
-    if (start.is_date) return origin;
-    origin += 'T';
-    AppendDigits(origin, start.hour, 2);
-    AppendDigits(origin, start.minute, 2);
-    AppendDigits(origin, start.second, 2);
-    if (icaltime_is_utc(start)) origin += 'Z';
-    return origin;
 }
 
 // The days `event` takes from its occurrence that starts at `start`, the

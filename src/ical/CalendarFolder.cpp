@@ -9,9 +9,8 @@
 
 #include "ical/CalendarFileDays.h"
 #include "ical/IcsReader.h"
-#include "runtime/ConfigFolder.h"
 #include "runtime/FileText.h"
-#include "runtime/Text.h"
+#include "runtime/ProblemLine.h"
 
 namespace weekcal {
 
@@ -38,7 +37,7 @@ CalendarFiles LoadCalendarFiles(const std::string& folder) {
         if (!text.Found || !text.Error.empty()) {
             // A link to a calendar that is gone is not found.
             const std::string reason = text.Found ? text.Error : "no such file (a broken link?)";
-            errors.push_back("weekcal: " + Escaped(path) + ": " + reason + "\n");
+            errors.push_back(FileProblem(path, reason));
             continue;
         }
         CalendarFile file = ReadCalendarText(text.Content, path);
@@ -47,10 +46,6 @@ CalendarFiles LoadCalendarFiles(const std::string& folder) {
         files.push_back(std::move(file));
     }
     return {std::make_shared<const CalendarFileDays>(std::move(files)), std::move(errors)};
-}
-
-CalendarFiles LoadCalendarFiles() {
-    return LoadCalendarFiles(ConfigFolderPath());
 }
 
 }  // namespace weekcal

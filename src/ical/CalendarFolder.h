@@ -27,7 +27,4 @@ struct CalendarFiles {
 // none and no error.
 CalendarFiles LoadCalendarFiles(const std::string& folder);
 
-// The same for the configuration folder (ConfigFolderPath).
-CalendarFiles LoadCalendarFiles();
-
 }  // namespace weekcal

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "ical/IcalTime.h"
 #include "ical/LunarRuleReading.h"
 #include "korean/UserFileRules.h"
 #include "runtime/DateTime.h"
@@ -14,11 +15,6 @@
 namespace weekcal {
 
 namespace {
-
-DayNumber DayOf(const icaltimetype& time) {
-    return DayNumberFromCivil(time.year, static_cast<unsigned>(time.month),
-                              static_cast<unsigned>(time.day));
-}
 
 // The first of libical's notes of a line it could not read; empty when none.
 std::string ParseError(icalcomponent* event) {
@@ -139,7 +135,7 @@ ReadEvent ReadVevent(icalcomponent* event, const std::string& fallbackOrigin) {
         return "event without a valid DTSTART";
     }
     const char* summary = icalcomponent_get_summary(event);
-    const std::string_view name = Trimmed(summary != nullptr ? summary : "", kSpacesAndTabs);
+    const std::string_view name = TrimmedName(summary != nullptr ? summary : "");
     if (!name.empty()) {
         if (std::string error = DayNameError(name); !error.empty()) return error;
     }

@@ -3,16 +3,14 @@
 
 #include "ical/IcsReader.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cstdio>
 #include <string>
 #include <utility>
 
 #include "ical/EventReading.h"
+#include "ical/IcalTime.h"
 #include "ical/IcsExport.h"
+#include "runtime/ProblemLine.h"
 #include "runtime/Text.h"
 #include "runtime/Utf8.h"
 
@@ -22,35 +20,62 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xef\xbb\xbf";
 
-// libical's parser writes a warning of its own to standard error for some
-// malformed files ("Encountered END before BEGIN"), with no way to turn it
-// off; weekcal names what is wrong in its own lines, so while the parser
-// runs, standard error goes nowhere.
-class StandardErrorSilenced {
-  public:
-    StandardErrorSilenced() {
-        std::fflush(stderr);
-        saved_ = dup(STDERR_FILENO);
-        const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
-        if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
-        if (null >= 0) close(null);
-    }
-    ~StandardErrorSilenced() {
-        std::fflush(stderr);
-        if (saved_ < 0) return;
-        dup2(saved_, STDERR_FILENO);
-        close(saved_);
-    }
-    StandardErrorSilenced(const StandardErrorSilenced&) = delete;
-    StandardErrorSilenced& operator=(const StandardErrorSilenced&) = delete;
+// The physical line of `content` that starts at `at`, with its line end;
+// a file without LF is split at CRs, as libical splits it.
+std::string_view PhysicalLine(std::string_view content, std::size_t at) {
+    const std::string_view rest = content.substr(at);
+    std::size_t end = rest.find('\n');
+    if (end == std::string_view::npos) end = rest.find('\r');
+    return rest.substr(0, end == std::string_view::npos ? rest.size() : end + 1);
+}
 
-  private:
-    int saved_ = -1;
-};
+// The name a content line starts with: its text before the first ';' or
+// ':' (all of it when it has neither).
+std::string_view LineName(std::string_view line) {
+    return line.substr(0, std::min(line.find_first_of(";:"), line.size()));
+}
 
-icalcomponent* Parsed(const std::string& content) {
-    const StandardErrorSilenced silenced;
-    return icalparser_parse_string(content.c_str());
+// Whether `name` is `upper` in any case of its ASCII letters.
+bool NameIs(std::string_view name, std::string_view upper) {
+    return name.size() == upper.size() &&
+           std::equal(name.begin(), name.end(), upper.begin(),
+                      [](char a, char b) { return (a & ~0x20) == b || a == b; });
+}
+
+// `content` without the END lines that close no BEGIN (with the lines
+// folded into them). libical ignores such a line, but first writes
+// "Encountered END before BEGIN" to standard error itself, which weekcal
+// cannot turn off: standard error is the whole process's, so it is never
+// redirected while libical parses, and libical is given nothing to warn
+// of. BEGIN and END lines are counted as libical counts them, whatever
+// component they name.
+std::string WithoutUnmatchedEnds(std::string_view content) {
+    std::string kept;
+    kept.reserve(content.size());
+    std::size_t depth = 0;
+    std::size_t at = 0;
+    while (at < content.size()) {
+        std::size_t next = at + PhysicalLine(content, at).size();
+        while (next < content.size() && (content[next] == ' ' || content[next] == '\t')) {
+            next += PhysicalLine(content, next).size();
+        }
+        const std::string_view line = content.substr(at, next - at);
+        const std::string_view name = LineName(line);
+        bool keep = true;
+        if (NameIs(name, "BEGIN")) {
+            ++depth;
+        } else if (NameIs(name, "END")) {
+            keep = depth > 0;
+            if (keep) --depth;
+        }
+        if (keep) kept.append(line);
+        at = next;
+    }
+    return kept;
+}
+
+icalcomponent* Parsed(std::string_view content) {
+    return icalparser_parse_string(WithoutUnmatchedEnds(content).c_str());
 }
 
 // Why content cannot be read at all; empty when it can.
@@ -75,9 +100,7 @@ std::vector<std::size_t> EventLines(std::string_view content) {
     while (!content.empty()) {
         const std::size_t end = std::min(content.find('\n'), content.size());
         const std::string_view line = Trimmed(content.substr(0, end), kBlanksAndLineEnds);
-        if (line.size() == kBegin.size() &&
-            std::equal(line.begin(), line.end(), kBegin.begin(),
-                       [](char a, char b) { return (a & ~0x20) == b || a == b; })) {
+        if (NameIs(line, kBegin)) {
             lines.push_back(number);
         }
         content.remove_prefix(std::min(end + 1, content.size()));
@@ -121,20 +144,22 @@ std::optional<Override> OverrideOf(icalcomponent* event) {
 
 // Reads the events of one calendar into `file`: the overrides' occurrences
 // are left out of the events of their UID.
-void ReadEvents(icalcomponent* calendar, std::string_view name,
+void ReadEvents(icalcomponent* calendar, std::string_view fileName,
                 const std::vector<std::size_t>& lines, std::size_t& index, CalendarFile& file) {
     std::vector<std::pair<std::string, icaltimetype>> overridden;
     const std::size_t first = file.Events.size();
     for (icalcomponent* event = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT);
          event != nullptr;
          event = icalcomponent_get_next_component(calendar, ICAL_VEVENT_COMPONENT), ++index) {
-        const std::string where = index < lines.size()
-                                      ? std::string(name) + ":" + std::to_string(lines[index])
-                                      : std::string(name);
+        const bool numbered = index < lines.size();
+        // An event without a UID is known by where it is.
+        const std::string where =
+            numbered ? Escaped(fileName) + ":" + std::to_string(lines[index]) : Escaped(fileName);
         const std::optional<Override> override = OverrideOf(event);
         ReadEvent read = ReadVevent(event, where);
         if (auto* reason = std::get_if<std::string>(&read)) {
-            file.Errors.push_back("weekcal: " + where + ": " + *reason + "\n");
+            file.Errors.push_back(numbered ? FileLineProblem(fileName, lines[index], *reason)
+                                           : FileProblem(fileName, *reason));
             continue;
         }
         if (override) overridden.emplace_back(override->Uid, override->RecurrenceId);
@@ -145,7 +170,7 @@ void ReadEvents(icalcomponent* calendar, std::string_view name,
             kept->Rule.reset();
             kept->Lunar.reset();
             kept->Added.clear();
-            kept->Origin = override->Uid + "/" + icaltime_as_ical_string(override->RecurrenceId);
+            kept->Origin = OccurrenceOrigin(override->Uid, override->RecurrenceId);
         }
         file.Events.push_back(std::move(*kept));
     }
@@ -177,31 +202,30 @@ void DropEvents(icalcomponent* calendar) {
 
 CalendarFile ReadCalendarText(std::string_view content, std::string_view fileName) {
     CalendarFile file;
-    const std::string name = Escaped(fileName);
     if (std::string error = ContentError(content); !error.empty()) {
-        file.Errors.push_back("weekcal: " + name + ": " + error + "\n");
+        file.Errors.push_back(FileProblem(fileName, error));
         return file;
     }
     if (content.starts_with(kByteOrderMark)) content.remove_prefix(kByteOrderMark.size());
-    file.Calendar.reset(Parsed(std::string(content)));
+    file.Calendar.reset(Parsed(content));
     icalerror_clear_errno();
     const std::vector<icalcomponent*> calendars =
         file.Calendar ? CalendarsOf(file.Calendar.get()) : std::vector<icalcomponent*>{};
     if (calendars.empty()) {
-        file.Errors.push_back("weekcal: " + name +
-                              ": not an iCalendar file (or a BEGIN line without its END)\n");
+        file.Errors.push_back(
+            FileProblem(fileName, "not an iCalendar file (or a BEGIN line without its END)"));
         return file;
     }
     const std::vector<std::size_t> lines = EventLines(content);
     std::size_t index = 0;
     for (icalcomponent* calendar : calendars) {
         if (WrittenByWeekcal(calendar)) {
-            file.Errors.push_back("weekcal: " + name + ": skipped: written by weekcal --ics\n");
+            file.Errors.push_back(FileProblem(fileName, "skipped: written by weekcal --ics"));
             index += static_cast<std::size_t>(
                 icalcomponent_count_components(calendar, ICAL_VEVENT_COMPONENT));
             continue;
         }
-        ReadEvents(calendar, name, lines, index, file);
+        ReadEvents(calendar, fileName, lines, index, file);
         DropEvents(calendar);
     }
     return file;

@@ -4,6 +4,8 @@
 
 #include <ctime>
 
+#include "ical/IcalTime.h"
+
 namespace weekcal {
 
 LocalTime LocalTimeOf(const icaltimetype& time) {
@@ -17,9 +19,7 @@ LocalTime LocalTimeOf(const icaltimetype& time) {
                     local.tm_hour, local.tm_min};
         }
     }
-    return {DayNumberFromCivil(time.year, static_cast<unsigned>(time.month),
-                               static_cast<unsigned>(time.day)),
-            time.hour, time.minute};
+    return {DayOf(time), time.hour, time.minute};
 }
 
 }  // namespace weekcal

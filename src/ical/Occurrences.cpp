@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <numeric>
 
+#include "ical/IcalTime.h"
 #include "korean/LunarYearly.h"
 
 namespace weekcal {
@@ -19,11 +20,6 @@ constexpr int kMostCountedSteps = 200'000;
 // 8,784 in a year).
 constexpr int kMostOccurrences = 20'000;
 constexpr std::int64_t kDaysIn400Years = 146'097;
-
-DayNumber DayOf(const icaltimetype& time) {
-    return DayNumberFromCivil(time.year, static_cast<unsigned>(time.month),
-                              static_cast<unsigned>(time.day));
-}
 
 // `time` on day `day`, at the same time of day and in the same zone.
 icaltimetype OnDay(icaltimetype time, DayNumber day) {

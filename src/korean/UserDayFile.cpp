@@ -92,9 +92,9 @@ UserFileWatch::Stamp UserFileWatch::StampOf(const std::string& path) {
             static_cast<std::int64_t>(status.st_mtim.tv_nsec)};
 }
 
-std::optional<UserHolidays> UserFileWatch::ReadIfChanged(const std::string& path) {
+bool UserFileWatch::Changed(const std::string& path) {
     const Stamp stamp = StampOf(path);
-    if (read_ && path == path_ && stamp == stamp_ && !racy_) return std::nullopt;
+    if (read_ && path == path_ && stamp == stamp_ && !racy_) return false;
     FileText file = path.empty() ? FileText{} : ReadFileText(path, kMaxUserHolidaysFileSize);
     const bool same = read_ && path == path_ && file.Found == file_.Found &&
                       file.Error == file_.Error && file.Content == file_.Content;
@@ -109,12 +109,7 @@ std::optional<UserHolidays> UserFileWatch::ReadIfChanged(const std::string& path
         std::chrono::seconds(stamp.Seconds) + std::chrono::nanoseconds(stamp.Nanoseconds);
     racy_ = stamp.Exists && now - changed < std::chrono::seconds(2);
     file_ = std::move(file);
-    if (same) return std::nullopt;
-    if (!file_.Found) return UserHolidays{};
-    if (!file_.Error.empty()) {
-        return UserHolidays{{}, {"weekcal: " + Escaped(path) + ": " + file_.Error + "\n"}};
-    }
-    return ReadUserHolidays(file_.Content, path);
+    return !same;
 }
 
 }  // namespace weekcal

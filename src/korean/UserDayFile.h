@@ -7,7 +7,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,16 +32,16 @@ FileWriteResult CreateUserFile(const std::string& path);
 // is read. `refused` is set when no line can be added to it.
 std::string UserFileStateText(const std::string& path, bool& refused);
 
-// The user's file read again when it has changed.
+// Whether the user's file has changed, so that it is read again only then.
 class UserFileWatch {
   public:
-    // The days of the file at `path` when its content (or whether it can
-    // be read) differs from what the last call found, the first call
-    // included; none when it is the same. A file whose size, modification
-    // time and identity are unchanged is not read again, unless its time
-    // was within two seconds of the last reading, when a change need not
-    // show in it.
-    std::optional<UserHolidays> ReadIfChanged(const std::string& path);
+    // True when the content of the file at `path` (or whether it can be
+    // read) differs from what the last call found, the first call
+    // included; false when it is the same. A file whose size, modification
+    // time and identity are unchanged is not read, unless its time was
+    // within two seconds of the last call, when a change need not show in
+    // it.
+    bool Changed(const std::string& path);
 
   private:
     struct Stamp {

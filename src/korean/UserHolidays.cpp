@@ -14,6 +14,7 @@
 #include "korean/UserFileRules.h"
 #include "runtime/ConfigFolder.h"
 #include "runtime/FileText.h"
+#include "runtime/ProblemLine.h"
 #include "runtime/Text.h"
 #include "runtime/Utf8.h"
 
@@ -74,13 +75,8 @@ std::string ReadLine(std::string_view line, ReadDays& days) {
     return {};
 }
 
-// The user's file in `folder`; empty when there is no folder.
-std::string InConfigFolder(const std::string& folder) {
-    return folder.empty() ? std::string() : folder + "/holidays.tsv";
-}
-
 UserHolidays Refused(std::string_view fileName, const std::string& reason) {
-    return {{}, {"weekcal: " + Escaped(fileName) + ": " + reason + "\n"}};
+    return {{}, {FileProblem(fileName, reason)}};
 }
 
 }  // namespace
@@ -92,7 +88,6 @@ UserHolidays ReadUserHolidays(std::string_view content, std::string_view fileNam
     }
     UserHolidays result;
     ReadDays days;
-    const std::string name = Escaped(fileName);
     std::string_view rest = content;
     if (rest.starts_with(kByteOrderMark)) rest.remove_prefix(kByteOrderMark.size());
     for (std::size_t number = 1; !rest.empty(); ++number) {
@@ -101,8 +96,7 @@ UserHolidays ReadUserHolidays(std::string_view content, std::string_view fileNam
         rest.remove_prefix(std::min(end + 1, rest.size()));
         if (line.ends_with('\r')) line.remove_suffix(1);
         if (const std::string error = ReadLine(line, days); !error.empty()) {
-            result.Errors.push_back("weekcal: " + name + ":" + std::to_string(number) + ": " +
-                                    error + "\n");
+            result.Errors.push_back(FileLineProblem(fileName, number, error));
         }
     }
     result.Days = std::move(days.Once);
@@ -110,12 +104,16 @@ UserHolidays ReadUserHolidays(std::string_view content, std::string_view fileNam
     return result;
 }
 
+std::string UserHolidaysInFolder(const std::string& folder) {
+    return folder.empty() ? std::string() : folder + "/holidays.tsv";
+}
+
 std::string UserHolidaysPath(const char* xdgConfigHome, const char* home) {
-    return InConfigFolder(FindConfigFolder(xdgConfigHome, home).Path);
+    return UserHolidaysInFolder(FindConfigFolder(xdgConfigHome, home).Path);
 }
 
 std::string UserHolidaysPath() {
-    return InConfigFolder(ConfigFolderPath());
+    return UserHolidaysInFolder(ConfigFolderPath());
 }
 
 UserHolidays LoadUserHolidays(const std::string& path) {

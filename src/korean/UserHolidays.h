@@ -55,6 +55,9 @@ struct UserHolidays {
 // and no days.
 UserHolidays ReadUserHolidays(std::string_view content, std::string_view fileName);
 
+// The user's file in `folder`: FOLDER/holidays.tsv; empty when `folder` is.
+std::string UserHolidaysInFolder(const std::string& folder);
+
 // Where the user's file lies: holidays.tsv in the configuration folder
 // that FindConfigFolder (runtime/ConfigFolder.h) finds from the values of
 // XDG_CONFIG_HOME and HOME (null when unset); empty when there is none.

@@ -10,8 +10,10 @@
 #include <cerrno>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <system_error>
 
+#include "runtime/ErrnoText.h"
 #include "runtime/FileText.h"
 
 namespace weekcal {
@@ -22,20 +24,26 @@ namespace fs = std::filesystem;
 
 constexpr int kMaxLinks = 40;  // as the kernel's own limit for a path
 
-std::string ErrnoText(int error) {
-    return std::generic_category().message(error != 0 ? error : EIO);
-}
-
 FileWriteResult Failure(const std::string& file, std::string reason) {
     return {FileWriteResult::Outcome::Failed, file, std::move(reason)};
 }
 
-// The permission bits a new file gets: 0666 less the umask. The umask can
-// only be read by setting it, so it is set back at once.
-mode_t NewFileMode() {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
+// Creates a new file beside `target`, named ".NAME.PID-N" with the first N
+// that no other file has, and opens it for writing; its name goes to
+// `name`. `mode` is given to open(), which takes the process's umask off it
+// as for any new file, without the umask being read or changed: setting it
+// would change it for every thread of the process. -1 with errno set on
+// failure.
+int CreateTemporary(const fs::path& target, mode_t mode, std::string& name) {
+    constexpr int kMaxTries = 1000;
+    const std::string stem = "." + target.filename().string() + "." + std::to_string(::getpid());
+    for (int attempt = 0; attempt < kMaxTries; ++attempt) {
+        name = (target.parent_path() / (stem + "-" + std::to_string(attempt))).string();
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    errno = EEXIST;
+    return -1;
 }
 
 // Writes all of `content` to `fd`; false with errno set on failure.
@@ -70,18 +78,18 @@ std::optional<FileWriteResult> MakeFolderOf(const std::string& target) {
     return std::nullopt;
 }
 
-// Writes `content` with `mode` to a new temporary file beside `target`,
-// flushed to the disk, then puts it in place: renamed over `target` when
-// `replace`, else linked to it only if nothing is there (Unchanged
-// otherwise). The temporary file never stays behind.
-FileWriteResult WriteWhole(const std::string& target, std::string_view content, mode_t mode,
-                           bool replace) {
+// Writes `content` to a new temporary file beside `target`, flushed to the
+// disk, then puts it in place: renamed over `target` when `replace`, else
+// linked to it only if nothing is there (Unchanged otherwise). The file
+// gets the permission bits `mode` when given, else those of any new file
+// (0666 less the umask). The temporary file never stays behind.
+FileWriteResult WriteWhole(const std::string& target, std::string_view content,
+                           std::optional<mode_t> mode, bool replace) {
     const fs::path path(target);
-    std::string temporary =
-        (path.parent_path() / ("." + path.filename().string() + ".XXXXXX")).string();
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    std::string temporary;
+    const int fd = CreateTemporary(path, mode ? 0600 : 0666, temporary);
     if (fd < 0) return Failure(target, ErrnoText(errno));
-    bool written = WriteAll(fd, content) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
+    bool written = WriteAll(fd, content) && (!mode || ::fchmod(fd, *mode) == 0) && ::fsync(fd) == 0;
     int error = written ? 0 : errno;
     if (::close(fd) != 0 && written) {
         written = false;
@@ -141,7 +149,7 @@ FileWriteResult AppendLine(const std::string& path, std::string_view line, std::
     if (std::string refusal = refuse(file.Content); !refusal.empty()) {
         return {FileWriteResult::Outcome::Refused, target, std::move(refusal)};
     }
-    mode_t mode = NewFileMode();
+    std::optional<mode_t> mode;
     if (file.Found) {
         // A file the process may not write is not replaced behind its back.
         struct stat status = {};
@@ -169,7 +177,7 @@ FileWriteResult CreateFileIfMissing(const std::string& path, std::string_view co
         return {FileWriteResult::Outcome::Unchanged, target, {}};
     }
     if (auto folderFailure = MakeFolderOf(target)) return *folderFailure;
-    return WriteWhole(target, content, NewFileMode(), false);
+    return WriteWhole(target, content, std::nullopt, false);
 }
 
 }  // namespace weekcal

@@ -9,6 +9,8 @@
 #include <system_error>
 #include <utility>
 
+#include "runtime/ErrnoText.h"
+
 namespace weekcal {
 
 namespace {
@@ -16,10 +18,6 @@ namespace {
 struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
-
-std::string ErrnoText(int error) {
-    return error != 0 ? std::generic_category().message(error) : "input/output error";
-}
 
 }  // namespace
 

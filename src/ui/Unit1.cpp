@@ -6,11 +6,13 @@
 #include <QUrl>
 #include <array>
 #include <cstdio>
+#include <ctime>
 #include <stdexcept>
 #include <utility>
 
 #include "calendar/IsoDate.h"
 #include "calendar/SelectionCounters.h"
+#include "ical/CalendarLoader.h"
 #include "runtime/Exceptions.h"
 #include "runtime/Text.h"
 #include "ui/AddDayDialog.h"
@@ -174,7 +176,7 @@ void TForm1::Act_GoToDateExecute(TObject*) {
 void TForm1::Act_AddDayExecute(TObject*) {
     TAddDayDialog dialog(this, NearestShownDate(CurrentDay()), UserHolidaysPath());
     if (dialog.exec() != QDialog::Accepted) return;
-    ReadUserFile();
+    ReadCalendar();
     AnnounceResultInWindow(this, QStringLiteral("내 날을 더했습니다: ") + dialog.AddedName());
 }
 
@@ -200,26 +202,8 @@ void TForm1::Act_AlmanacLineExecute(TObject*) {
     WriteAlmanacLine(Act_AlmanacLine->isChecked());
 }
 
-void TForm1::SetUserFileDays(std::vector<Holiday> once, std::shared_ptr<const DaySource> yearly) {
-    userOnce_ = std::move(once);
-    userYearly_ = std::move(yearly);
-    UseUserDays();
-}
-
-void TForm1::ReadUserFile() {
-    std::optional<UserHolidays> days = userFile_.ReadIfChanged(UserHolidaysPath());
-    if (!days) return;
-    for (const std::string& error : days->Errors) std::fputs(error.c_str(), stderr);
-    SetUserFileDays(std::move(days->Days), std::move(days->Yearly));
-}
-
-void TForm1::SetCalendarFileDays(std::shared_ptr<const DaySource> events) {
-    calendarFileDays_ = std::move(events);
-    UseUserDays();
-}
-
-void TForm1::UseUserDays() {
-    holidays_ = HolidayCalendar(userOnce_, {userYearly_, calendarFileDays_});
+void TForm1::SetCalendar(HolidayCalendar calendar) {
+    holidays_ = std::move(calendar);
     if (!shownWeek_) return;
     koreanWeek_ = KoreanWeek(*shownWeek_, holidays_);
     WriteDayDetails();
@@ -245,7 +229,18 @@ void TForm1::changeEvent(QEvent* event) {
     TForm::changeEvent(event);
     if (event->type() != QEvent::ActivationChange || !isActiveWindow()) return;
     RefreshToday();
-    ReadUserFile();
+    if (calendarRead_ && userFile_.Changed(UserHolidaysPath())) ReadCalendar();
+}
+
+void TForm1::ReadCalendar() {
+    const CalendarSources sources = ConfiguredSources(std::time(nullptr));
+    // The watch looks first: a change made while the sources are read is
+    // found at the next activation.
+    userFile_.Changed(sources.UserFile);
+    CalendarReading reading = LoadCalendar(sources);
+    for (const std::string& error : reading.Errors) std::fputs(error.c_str(), stderr);
+    calendarRead_ = true;
+    SetCalendar(std::move(reading.Calendar));
 }
 
 QString TForm1::ShowWeek(const QString& caption) {

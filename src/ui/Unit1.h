@@ -59,18 +59,16 @@ class TForm1 : public TForm, public Ui::TForm1 {
     // number on or off, and remembers the choice.
     void Act_AlmanacLineExecute(TObject* Sender);
 
-    // The days of the user's file: `once`, the one-off days, and `yearly`,
-    // the days kept every year (null when none). They show beside the
-    // public ones at once, in the shown week too.
-    void SetUserFileDays(std::vector<Holiday> once, std::shared_ptr<const DaySource> yearly);
-    // Reads the user's file of days (holidays.tsv in the configuration
-    // folder) when its content differs from what was read last, names its
-    // bad lines on standard error and shows its days (SetUserFileDays). An
-    // unchanged file is neither read nor named again.
-    void ReadUserFile();
-    // The events of the user's calendar files (null when none), shown as
-    // SetUserFileDays shows its days.
-    void SetCalendarFileDays(std::shared_ptr<const DaySource> events);
+    // The calendar whose days the window shows: at once, in the shown
+    // week too.
+    void SetCalendar(HolidayCalendar calendar);
+    // Reads the user's whole calendar from the configuration folder's
+    // sources (LoadCalendar: holidays.tsv and the *.ics files), names what
+    // cannot be read on standard error and shows its days (SetCalendar).
+    // Until it is first called, the window shows the public days only;
+    // from then on, the window reads the calendar again whenever it
+    // becomes active and the user's file has changed.
+    void ReadCalendar();
 
     // Sets the three counters to `selection` as the step handlers set
     // them, shows its week as Dispaly does and makes the selection's column
@@ -88,7 +86,7 @@ class TForm1 : public TForm, public Ui::TForm1 {
   protected:
     // A window that becomes active checks the date again, since a machine
     // that slept past midnight wakes after the day's timer was due, and
-    // reads the user's file again, which the user may have edited.
+    // reads the calendar again when the user has edited their file.
     void changeEvent(QEvent* event) override;
 
   private:
@@ -106,18 +104,13 @@ class TForm1 : public TForm, public Ui::TForm1 {
     // Reads the clock, writes the days' details again for the new today
     // and sets the timer to the day's end.
     void RefreshToday();
-    // Makes the holiday calendar of the public days and the user's, and
-    // shows the shown week's days again by it.
-    void UseUserDays();
     // The current cell's day, or today's while the row is empty.
     CivilDate CurrentDay() const;
 
     std::optional<WeekDays> shownWeek_;  // the days of row 1, once it is filled
     KoreanWeekDays koreanWeek_;          // their Korean days
     HolidayCalendar holidays_;
-    std::vector<Holiday> userOnce_;                      // the file's one-off days
-    std::shared_ptr<const DaySource> userYearly_;        // the file's yearly days
-    std::shared_ptr<const DaySource> calendarFileDays_;  // the calendar files' events
+    bool calendarRead_ = false;  // ReadCalendar has been called
     UserFileWatch userFile_;
     CivilDate today_{};
     QTimer todayTimer_;

@@ -14,7 +14,6 @@
 #include "cli/Answer.h"
 #include "cli/CommandLine.h"
 #include "cli/DisplayCheck.h"
-#include "ical/CalendarFolder.h"
 #include "ui/Unit1.h"
 #include "widgets/TApplication.h"
 
@@ -40,14 +39,6 @@ class AfterFirstPaint : public QObject {
     std::function<void()> then_;
 };
 
-// The user's calendar files (*.ics) into the window: a file or an event
-// that cannot be read is named on standard error, and the rest is shown.
-void ShowCalendarFiles() {
-    weekcal::CalendarFiles files = weekcal::LoadCalendarFiles();
-    for (const std::string& error : files.Errors) std::fputs(error.c_str(), stderr);
-    weekcal::Form1->SetCalendarFileDays(std::move(files.Days));
-}
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -70,9 +61,6 @@ int main(int argc, char* argv[]) {
     weekcal::TApplication application(qtArgc, qtArgv.data());
     weekcal::Application->Initialize();
     weekcal::Application->CreateForm(weekcal::Form1);
-    // The user's own days: a bad line or an unreadable file is named on
-    // standard error, and the window opens all the same.
-    weekcal::Form1->ReadUserFile();
     // "--date" or "--today": the window opens on that week. A today that
     // cannot be shown ends the program with the form as it was.
     const weekcal::IsoDateReading start =
@@ -82,8 +70,10 @@ int main(int argc, char* argv[]) {
         return weekcal::kCommandLineErrorStatus;
     }
     if (start.Date) weekcal::Form1->OpenOnDate(*start.Date);
-    // The calendar files may be large: they are read once the window shows.
-    AfterFirstPaint readCalendarFiles(ShowCalendarFiles);
-    weekcal::Form1->installEventFilter(&readCalendarFiles);
+    // The user's own days, from their file and their calendar files, which
+    // may be large, are read once the window shows: what cannot be read is
+    // named on standard error, and the rest is shown.
+    AfterFirstPaint readCalendar([] { weekcal::Form1->ReadCalendar(); });
+    weekcal::Form1->installEventFilter(&readCalendar);
     return weekcal::Application->Run();
 }

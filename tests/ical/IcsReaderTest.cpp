@@ -35,6 +35,16 @@ const std::vector<FileRow> kFileRows = {
       {2026, 3, 3, kAnniversary, "여행"},
       {2026, 3, 4, kAnniversary, "여행"}},
      {}},
+    // A summary loses a name's blanks (TrimmedName); one of blanks alone is
+    // no summary.
+    {"SummaryLosesTheBlanksOfAName",
+     Calendar("BEGIN:VEVENT\nUID:a\nDTSTART;VALUE=DATE:20260217\nSUMMARY:\u3000설날\u3000\n"
+              "END:VEVENT\nBEGIN:VEVENT\nUID:b\nDTSTART;VALUE=DATE:20260218\n"
+              "SUMMARY:\u3000\u00a0\nEND:VEVENT\n"),
+     "UTC",
+     2026,
+     {{2026, 2, 17, kAnniversary, "설날"}, {2026, 2, 18, kAnniversary, "(제목 없음)"}},
+     {}},
     {"AllDayAcrossNewYearInTheLaterYear",
      Calendar("BEGIN:VEVENT\nUID:a\nDTSTART;VALUE=DATE:20261231\nDURATION:P2D\n"
               "SUMMARY:해맞이\nEND:VEVENT\n"),
@@ -230,6 +240,14 @@ const std::vector<FileRow> kFileRows = {
      2026,
      {{2026, 5, 1, kAnniversary, "남은 일"}},
      {ErrorLine(18, "control character U+000A in the name")}},
+    // libical would warn of these on standard error; they close nothing
+    // and are left out, and the file is read as without them.
+    {"EndsThatCloseNothing",
+     "END:VEVENT\r\n" + Calendar(kGoodEvent) + "end:VCALENDAR\r\nEND;X=1:VTODO\r\n \r\n",
+     "UTC",
+     2026,
+     {{2026, 5, 1, kAnniversary, "남은 일"}},
+     {}},
     {"WrittenByWeekcal",
      Calendar(kGoodEvent, "-//weekcal//weekcal 1.0//KO"),
      "UTC",
@@ -258,6 +276,18 @@ TEST_P(FileTest, GivesTheYearsDaysAndNamesWhatItCannotRead) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, FileTest, testing::ValuesIn(kFileRows), RowName<FileRow>);
+
+// Reading never writes to standard error, which is the whole process's:
+// every file of the table, the malformed ones included, is read with it
+// captured.
+TEST(FileTest, WritesNothingToStandardError) {
+    for (const FileRow& row : kFileRows) {
+        const ScopedTimeZone zone(row.TimeZone);
+        testing::internal::CaptureStderr();
+        Read(row.Content, row.Year);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << row.Name;
+    }
+}
 
 }  // namespace
 }  // namespace weekcal

@@ -89,40 +89,30 @@ TEST(CreateUserFileTest, TheHeaderReadsAsNoDays) {
     EXPECT_TRUE(read.Errors.empty());
 }
 
-// The file is read when its content changes, and only then: its bad lines
-// are named once for each content.
-TEST(UserFileWatchTest, ReadsOnlyAChangedContent) {
+// A change is found when the file's content changes, and only then,
+// whatever its time says.
+TEST(UserFileWatchTest, FindsOnlyAChangedContent) {
     const TestFolder folder;
     const std::string file = (folder / "holidays.tsv").string();
     UserFileWatch watch;
-    const std::optional<UserHolidays> none = watch.ReadIfChanged(file);
-    ASSERT_TRUE(none.has_value());  // the first reading, of no file
-    EXPECT_TRUE(none->Days.empty());
-    EXPECT_FALSE(watch.ReadIfChanged(file).has_value());
+    EXPECT_TRUE(watch.Changed(file));  // the first look, at no file
+    EXPECT_FALSE(watch.Changed(file));
 
     Write(file, "2026-12-24\ta\nbad\n");
-    const std::optional<UserHolidays> first = watch.ReadIfChanged(file);
-    ASSERT_TRUE(first.has_value());
-    EXPECT_EQ(first->Days.size(), 1u);
-    EXPECT_EQ(first->Errors,
-              std::vector<std::string>{"weekcal: " + file +
-                                       ":2: expected YYYY-MM-DD, a tab and a name\n"});
-    EXPECT_FALSE(watch.ReadIfChanged(file).has_value());
+    EXPECT_TRUE(watch.Changed(file));
+    EXPECT_FALSE(watch.Changed(file));
     // The same bytes written again: a new time, the same content.
     Write(file, "2026-12-24\ta\nbad\n");
-    EXPECT_FALSE(watch.ReadIfChanged(file).has_value());
-    // The same size, another content.
+    EXPECT_FALSE(watch.Changed(file));
+    // The same size, another content, within the same second.
     Write(file, "2026-12-25\ta\nbad\n");
-    const std::optional<UserHolidays> second = watch.ReadIfChanged(file);
-    ASSERT_TRUE(second.has_value());
-    EXPECT_EQ(second->Days.at(0).Day, DayNumberFromCivil(2026, 12, 25));
+    EXPECT_TRUE(watch.Changed(file));
 
     fs::remove(file);
-    const std::optional<UserHolidays> gone = watch.ReadIfChanged(file);
-    ASSERT_TRUE(gone.has_value());
-    EXPECT_TRUE(gone->Days.empty());
-    EXPECT_TRUE(gone->Errors.empty());
-    EXPECT_FALSE(watch.ReadIfChanged(file).has_value());
+    EXPECT_TRUE(watch.Changed(file));
+    EXPECT_FALSE(watch.Changed(file));
+    // Another file is a change, even when both are missing.
+    EXPECT_TRUE(watch.Changed((folder / "other.tsv").string()));
 }
 
 }  // namespace

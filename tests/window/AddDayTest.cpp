@@ -179,7 +179,7 @@ class AddDayTest : public QObject {
     // The window, on the week of `date` with its cell current.
     void Open(const CivilDate& date) {
         Application->CreateForm(Form1);
-        Form1->ReadUserFile();
+        Form1->ReadCalendar();
         Form1->OpenOnDate(date);
         Form1->show();
         QVERIFY(QTest::qWaitForWindowActive(Form1, kHangGuardMs));

@@ -168,7 +168,7 @@ void RunSteps(const QString& steps) {
                                                        : "음력 08-12\t어머니 생신\t휴일\n",
                                  "holidays.tsv");
             QVERIFY(read.Errors.empty());
-            Form1->SetUserFileDays(read.Days, read.Yearly);
+            Form1->SetCalendar(HolidayCalendar(read.Days, {read.Yearly}));
         } else {
             QFAIL(qPrintable("unknown step " + step));
         }
@@ -658,7 +658,8 @@ class GridTest : public QObject {
         QFETCH(QString, steps);
         TStringGrid* grid = Grid();
         const QString name = QStringLiteral("우리 회사 창립 기념일");
-        Form1->SetUserFileDays({{DayNumberFromCivil(2026, 9, 22), name.toStdString()}}, nullptr);
+        Form1->SetCalendar(
+            HolidayCalendar({{DayNumberFromCivil(2026, 9, 22), name.toStdString()}}));
         Form1->ShowSelection({2026, 9, 4, 1}, false);
         RunSteps("almanac " + steps);
         QCOMPARE(grid->CellNote(3, 1), name);
