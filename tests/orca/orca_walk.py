@@ -3,11 +3,19 @@ Orca speaks after each key. Run by check_orca.sh inside a private D-Bus
 session on a virtual X display.
 Usage: orca_walk.py PROGRAM PROGRAM_AT_YEAR WORK_DIR
 
-Each step sends one key and waits until everything the step expects has
-been spoken after that key; it fails when Orca speaks something the step
-forbids, or when what is expected has not come after the hang guard (far
-above the second or so a healthy step takes). Utterances that may come or
-not (key echo, the order of incidental events) are not asserted on.
+Each step sends one key and waits until the program shows what the key
+does in its accessibility tree (accessible_tree.py: the focus moved, a
+caption or a field's text changed, a box checked, a dialog opened or
+closed), then until everything the step expects has been spoken after that
+key; only then is the next key sent. While a screen reader listens, the
+program hands each key to its widget only once the screen reader has
+answered for it, and on a loaded machine that answer can come late, so a
+key sent on a timer could overtake the last one. No step counts on two keys
+cancelling out: each sets what it changes to a state the tree then shows.
+A step fails when Orca speaks something the step forbids, or when the state
+or what is expected has not come after the hang guard (far above the
+second or so a healthy step takes). Utterances that may come or not (key
+echo, the order of incidental events) are not asserted on.
 
 The same items are checked with every Orca: names and roles on Tab, step
 results, day-name headers, the focused cell and its row on entering the
@@ -25,6 +33,9 @@ import time
 from dataclasses import dataclass
 
 from orca import orca_platform  # the installed Orca's version, nothing else
+
+import accessible_tree as tree
+from accessible_tree import BUTTON, Role
 
 HANG_GUARD = 60.0  # seconds; only to stop a hung run
 # One utterance in Orca's debug log: the text in quotes, then the voice as
@@ -157,7 +168,20 @@ class StartingWith:
         return f"{self.start}...{self.inside}..."
 
 
+@dataclass(frozen=True)
+class Holding:
+    """An expected utterance that holds `inside` but not `unless`: a box's
+    new state "checked", which "not checked" is not."""
+    inside: str
+    unless: str
+
+    def __str__(self):
+        return f"{self.inside} (not {self.unless})"
+
+
 def heard(phrase, said):
+    if isinstance(phrase, Holding):
+        return phrase.inside in said and phrase.unless not in said
     if isinstance(phrase, Utterance):
         return said.strip().rstrip(".") == phrase.rstrip(".")
     if isinstance(phrase, StartingWith):
@@ -166,6 +190,8 @@ def heard(phrase, said):
 
 
 def wait_until(what, predicate):
+    """Polls `predicate` until it holds; the hang guard only stops a run
+    that would otherwise never end."""
     deadline = time.monotonic() + HANG_GUARD
     while not predicate():
         if time.monotonic() > deadline:
@@ -210,13 +236,18 @@ class Walk:
         # at a moment of its own: with the key, or one or two steps later.
         self.replacing = False
         self.replacing_steps = set()  # indices into transcript
-    def step(self, action, command, expected, absent=(), until=None):
-        """`until`, if given, is what the program must have done with the
-        key before the next one is sent."""
+
+    def step(self, action, send, expected, until, absent=()):
+        """Runs `send`, which sends the step's keys or click; waits until the
+        program shows `until` (a tree.State), then until Orca has spoken
+        every phrase of `expected` since `send` began. `until` is None only
+        for a step that changes nothing the tree shows, such as a result
+        spoken where everything stays: the result, which the program speaks
+        once it has handled the key, is then the step's proof."""
         before = len(self.session.utterances())
-        subprocess.run(command, check=True)
+        send()
         if until:
-            wait_until(f"{until.__doc__} after {action}", until)
+            wait_until(f"{until} after {action}", until)
 
         def spoken():
             return self.session.utterances()[before:]
@@ -225,7 +256,7 @@ class Walk:
             return all(any(heard(phrase, said) for said in spoken()) for phrase in expected)
 
         try:
-            wait_until(f"{expected} after {action}", has_all)
+            wait_until(f"{list(map(str, expected))} after {action}", has_all)
         finally:
             if self.replacing:
                 self.replacing_steps.add(len(self.transcript))
@@ -234,78 +265,116 @@ class Walk:
         if bad:
             raise AssertionError(f"after {action} Orca said {bad}")
 
-    def key(self, key, expected, absent=(), until=None):
-        self.step(key, ["xdotool", "key", key], expected, absent, until)
+    def key(self, key, expected, until, absent=()):
+        self.step(key, lambda: xdotool("key", key), expected, until, absent)
 
-    def type(self, text, expected, absent=()):
-        """Types `text` key by key, as a user does."""
-        self.step(f"type {text}", ["xdotool", "type", "--delay", "50", text], expected, absent)
+    def type(self, text, expected=()):
+        """Types `text` key by key, as a user does, into the focused field,
+        whose text each key replaces while it is selected: each key is sent
+        once the field reads what was typed before it."""
 
-    def click(self, what, x, y, expected, absent=()):
+        def send():
+            for end in range(1, len(text) + 1):
+                xdotool("type", "--", text[end - 1])
+                typed = tree.focused_text(text[:end])
+                wait_until(f"{typed} after typing {text[end - 1]!r}", typed)
+
+        self.step(f"type {text}", send, expected, tree.focused_text(text))
+
+    def click(self, what, x, y, expected, until):
         """Clicks at (x, y) inside the window titled Form1."""
-        self.step(f"click {what}", ["xdotool", "search", "--sync", "--name", "^Form1$",
-                                     "mousemove", "--window", "%1", str(x), str(y),
-                                     "click", "1"], expected, absent)
+        self.step(f"click {what}",
+                  lambda: xdotool("search", "--sync", "--name", "^Form1$", "mousemove", "--window",
+                                  "%1", str(x), str(y), "click", "1"), expected, until)
 
     def report(self):
         for action, spoken in self.transcript:
             print(f"> {action:14} {'  '.join(spoken)}")
 
 
+def xdotool(*args):
+    subprocess.run(["xdotool", *args], check=True)
+
+
 def popup_menu_showing():
-    """weekcal's menu showing"""
     # While no dialog is open, the menu is weekcal's only window on screen
-    # beside Form1.
+    # beside Form1. Qt leaves popup menus out of the accessibility tree, so
+    # the menu is looked for among the display's windows.
     shown = subprocess.run(["xdotool", "search", "--onlyvisible", "--classname", "^weekcal$"],
                            capture_output=True, text=True).stdout.split()
     return any(subprocess.run(["xdotool", "getwindowname", window], capture_output=True,
                               text=True).stdout.strip() != "Form1" for window in shown)
 
 
-def popup_menu_closed():
-    """weekcal's menu closed"""
-    return not popup_menu_showing()
+MENU_SHOWING = tree.State("weekcal's menu showing", popup_menu_showing)
+MENU_CLOSED = tree.State("weekcal's menu closed", lambda: not popup_menu_showing())
 
 
-def start_program(session, args, expected):
+def ended(program):
+    """The program's process has ended."""
+    return tree.State("the program ended", lambda: program.poll() is not None)
+
+
+# The window's controls in the order Tab reaches them from the table, and
+# how Orca names each as the focus reaches it: a button by its role, an
+# edit as read-only text, before its whole value.
+CONTROLS = [(Role.TEXT, "연도"), (BUTTON, "이전 연도"), (BUTTON, "다음 연도"), (BUTTON, "이전 달"),
+            (Role.TEXT, "월"), (BUTTON, "다음 달"), (BUTTON, "이전 주"), (Role.TEXT, "주"),
+            (BUTTON, "다음 주"), (BUTTON, "표시")]
+
+
+def spoken_control(wording, role, name):
+    return f"{name} read only text" if role == Role.TEXT else f"{name} {wording.button}"
+
+
+def tab_to(walk, wording, key, name, expected=None):
+    """Moves the focus by Tab or Shift+Tab onto the window's control
+    `name`, and checks that Orca names it (or speaks `expected`)."""
+    role = dict((name, role) for role, name in CONTROLS)[name]
+    walk.key(key, [spoken_control(wording, role, name)] if expected is None else expected,
+             until=tree.focus_on(role, name))
+
+
+def start_program(session, args, expected, until):
+    """Starts the program and waits until it shows `until` and Orca has
+    spoken `expected`. Returns the program's process and what Orca spoke."""
     before = len(session.utterances())
-    session.spawn(f"weekcal-{len(session.children)}", args)
+    program = session.spawn(f"weekcal-{len(session.children)}", args)
+    wait_until(f"{until} at start-up", until)
     wait_until(f"{expected} at start-up",
                lambda: all(any(heard(p, said) for said in session.utterances()[before:])
                            for p in expected))
-    return session.utterances()[before:]
+    return program, session.utterances()[before:]
 
 
 def walk_program(session, walk, wording, program):
     """The walk over the program as it starts: 2008년 12월 1주."""
-    button = wording.button
     table = ["주간 달력", "table with 2 rows 8 columns"] if wording.table_context else []
 
     def result(text):
         return Utterance(wording.result_prefix + text)
 
     # Start-up: the window and the table's focused cell, whose row is still
-    # empty, so the cell speaks its row's name alone.
-    spoken = start_program(session, [program], ["Form1 frame", *table, "날짜"])
+    # empty, so the cell has no text and speaks its row's name alone.
+    window, spoken = start_program(session, [program], ["Form1 frame", *table, "날짜"],
+                                   tree.table_focus_on(""))
     walk.transcript.append(("(start)", spoken))
     # Each edit speaks its name, role and whole value once.
-    walk.key("Tab", ["연도 read only text", "2008년 selected"])
-    walk.key("Tab", [f"이전 연도 {button}"])
-    for name in [f"다음 연도 {button}", f"이전 달 {button}", "월 read only text",
-                 f"다음 달 {button}", f"이전 주 {button}", "주 read only text",
-                 f"다음 주 {button}"]:
-        walk.key("Tab", [name])
+    tab_to(walk, wording, "Tab", "연도", ["연도 read only text", "2008년 selected"])
+    for _, name in CONTROLS[1:9]:
+        tab_to(walk, wording, "Tab", name)
     # A step speaks the new caption and the new week, the focus staying.
-    walk.key("space", [result("2주, " + week_span(2008, 12, 2))])
-    walk.key("Return", [result("3주, " + week_span(2008, 12, 3))])
-    walk.key("shift+Tab", ["주 read only text", "3주 selected"])
-    walk.key("shift+Tab", [f"이전 주 {button}"])
-    walk.key("space", [result("2주, " + week_span(2008, 12, 2))])
-    walk.key("Tab", ["주 read only text", "2주 selected"])
-    walk.key("Tab", [f"다음 주 {button}"])
-    walk.key("Tab", [f"표시 {button}"])
-    # Dispaly shows the same week again and says so, without a caption.
-    walk.key("space", [result(week_span(2008, 12, 2))])
+    walk.key("space", [result("2주, " + week_span(2008, 12, 2))], until=tree.text_in("주", "2주"))
+    walk.key("Return", [result("3주, " + week_span(2008, 12, 3))], until=tree.text_in("주", "3주"))
+    tab_to(walk, wording, "shift+Tab", "주", ["주 read only text", "3주 selected"])
+    tab_to(walk, wording, "shift+Tab", "이전 주")
+    walk.key("space", [result("2주, " + week_span(2008, 12, 2))], until=tree.text_in("주", "2주"))
+    tab_to(walk, wording, "Tab", "주", ["주 read only text", "2주 selected"])
+    tab_to(walk, wording, "Tab", "다음 주")
+    tab_to(walk, wording, "Tab", "표시")
+    # Dispaly shows the same week again and says so, without a caption:
+    # nothing changes in the tree, and the result spoken is the proof.
+    walk.key("space", [result(week_span(2008, 12, 2))], until=None)
     # The table takes the focus: the focused cell with its text and full
     # date, and the row it is in with the week's days, each with its new
     # text (Orca 43 first says the table's name; Orca 48 says every day's
@@ -314,28 +383,34 @@ def walk_program(session, walk, wording, program):
     row = [Utterance(f"{day.day:02d}") for day in days]
     if wording.row_dates:
         row += [full_date(day) for day in days]
-    walk.key("Tab", [*table[:1], *row, full_date(days[0])])
+
+    def cell(day):
+        return tree.table_focus_on(f"{day.day:02d}")
+
+    walk.key("Tab", [*table[:1], *row, full_date(days[0])], until=cell(days[0]))
     # Moving along the row speaks the day's name as the column header.
-    walk.key("Right", ["월 column header", f"{days[1].day:02d}", full_date(days[1])])
-    walk.key("Right", ["화 column header", f"{days[2].day:02d}", full_date(days[2])])
-    walk.key("Tab", ["연도 read only text", "2008년 selected"])
-    walk.key("shift+Tab", [*table[:1], *row, full_date(days[2])])
+    walk.key("Right", ["월 column header", f"{days[1].day:02d}", full_date(days[1])],
+             until=cell(days[1]))
+    walk.key("Right", ["화 column header", f"{days[2].day:02d}", full_date(days[2])],
+             until=cell(days[2]))
+    tab_to(walk, wording, "Tab", "연도", ["연도 read only text", "2008년 selected"])
+    walk.key("shift+Tab", [*table[:1], *row, full_date(days[2])], until=cell(days[2]))
     # The table's menu, opened by its key twice: each time Down speaks its
     # first item, and Escape closes it. Orca speaks nothing of the menu
-    # itself before an item has the focus. While a screen reader listens,
-    # the program hands each key to the widget that was to have it when
-    # the key came, once the screen reader has seen it: a key sent before
-    # the menu has opened or closed would go to the widget of before, so
-    # each key waits for the menu's window to show or to go.
+    # itself before an item has the focus. Each key waits for what the last
+    # one did: the menu's window shown, the focus gone from the table to
+    # the menu's first item (Qt leaves popup menus out of the tree), the
+    # menu's window gone and the focus back on the table.
     for _ in range(2):
-        walk.key("shift+F10", [], until=popup_menu_showing)
-        walk.key("Down", ["이번 주"])
-        walk.key("Escape", [], until=popup_menu_closed)
+        walk.key("shift+F10", [], until=MENU_SHOWING)
+        walk.key("Down", ["이번 주"], until=tree.focus_off(Role.TABLE, tree.TABLE))
+        walk.key("Escape", [], until=tree.all_of(MENU_CLOSED, cell(days[2])))
     # A click on ">>" of the month: the month wraps to January of the same
     # year, and the result is spoken as for a key.
-    walk.click("다음 달", 205, 58, [result("1월, " + week_span(2008, 1, 2))])
-    walk.key("shift+Tab", ["월 read only text", "1월 selected"])
-    walk.key("alt+F4", [])
+    walk.click("다음 달", 205, 58, [result("1월, " + week_span(2008, 1, 2))],
+               until=tree.text_in("월", "1월"))
+    tab_to(walk, wording, "shift+Tab", "월", ["월 read only text", "1월 selected"])
+    walk.key("alt+F4", [], until=ended(window))
 
 
 def walk_date(session, walk, wording, program):
@@ -344,22 +419,38 @@ def walk_date(session, walk, wording, program):
     cell speaks its text and full date."""
     date = datetime.date(2026, 12, 16)  # a Wednesday, in week 3 of its month
     table = ["주간 달력"] if wording.table_context else []
-    spoken = start_program(session, [program, "--date", date.isoformat()],
-                           ["Form1 frame", *table, Utterance(f"{date.day:02d}"), full_date(date)])
+    cell = tree.table_focus_on(f"{date.day:02d}")
+    window, spoken = start_program(
+        session, [program, "--date", date.isoformat()],
+        ["Form1 frame", *table, Utterance(f"{date.day:02d}"), full_date(date)], cell)
     walk.transcript.append((f"(start --date {date.isoformat()})", spoken))
-    walk.key("Tab", ["연도 read only text", "2026년 selected"])
-    walk.key("shift+Tab", [*table, Utterance(f"{date.day:02d}"), full_date(date)])
-    walk.key("alt+F4", [])
+    tab_to(walk, wording, "Tab", "연도", ["연도 read only text", "2026년 selected"])
+    walk.key("shift+Tab", [*table, Utterance(f"{date.day:02d}"), full_date(date)], until=cell)
+    walk.key("alt+F4", [], until=ended(window))
 
 
 def start_on_date(session, walk, wording, program, start):
     """Starts the program with its clock on 16 December 2026 (faketime) and
-    --date `start`: the window opens with the date's cell focused."""
+    --date `start`: the window opens with the date's cell focused. Returns
+    the program's process."""
     table = ["주간 달력"] if wording.table_context else []
-    spoken = start_program(session, ["faketime", "2026-12-16 12:00:00", program, "--date",
-                                     start.isoformat()],
-                           ["Form1 frame", *table, Utterance(f"{start.day:02d}"), full_date(start)])
+    window, spoken = start_program(
+        session, ["faketime", "2026-12-16 12:00:00", program, "--date", start.isoformat()],
+        ["Form1 frame", *table, Utterance(f"{start.day:02d}"), full_date(start)],
+        tree.table_focus_on(f"{start.day:02d}"))
     walk.transcript.append((f"(start --date {start.isoformat()}, clock on 2026-12-16)", spoken))
+    return window
+
+
+def shown_week(year, month, week):
+    """The window's captions read the year, the month and the week."""
+    return tree.all_of(tree.text_in("연도", f"{year}년"), tree.text_in("월", f"{month}월"),
+                       tree.text_in("주", f"{week}주"))
+
+
+def dialog_on_field(title):
+    """The dialog `title` open, its date field focused."""
+    return tree.all_of(tree.dialog(title), tree.focus_on(Role.TEXT, "날짜"))
 
 
 def walk_commands(session, walk, wording, program):
@@ -371,36 +462,58 @@ def walk_commands(session, walk, wording, program):
     opens its week, whose holidays the result names and whose holiday cell
     speaks its name and lunar date."""
     table = ["주간 달력"] if wording.table_context else []
-    start_on_date(session, walk, wording, program, datetime.date(2026, 8, 30))
-    walk.key("Tab", ["연도 read only text", "2026년 selected"])
+    window = start_on_date(session, walk, wording, program, datetime.date(2026, 8, 30))
+    tab_to(walk, wording, "Tab", "연도", ["연도 read only text", "2026년 selected"])
     walk.key("ctrl+t", [Utterance(wording.result_prefix + "2026년 12월 3주, " +
-                                  week_span(2026, 12, 3))])
-    walk.key("ctrl+g", wording.dialog("2026-12-16"))
-    walk.key("Escape", ["연도 read only text"])
-    # A date that does not exist is refused, and Enter speaks why; the same
-    # date typed right opens its week. Each date is typed over the field's
-    # selected text.
+                                  week_span(2026, 12, 3))], until=shown_week(2026, 12, 3))
+    go_to = "날짜로 이동"
+    closed_on_year = tree.all_of(tree.dialog(go_to, shown=False), tree.focus_on(Role.TEXT, "연도"))
+    walk.key("ctrl+g", wording.dialog("2026-12-16"), until=dialog_on_field(go_to))
+    walk.key("Escape", ["연도 read only text"], until=closed_on_year)
+    # A date that does not exist is refused, and Enter speaks why, the
+    # dialog staying as it is; the same date typed right opens its week.
+    # Each date is typed over the field's selected text.
     walk.replacing = True
-    walk.key("ctrl+g", wording.dialog("2026-12-16"))
-    walk.type("2031-02-30", [])
-    walk.key("Return", [Utterance(wording.result_prefix + "2031년 2월은 28일까지 있습니다.")])
-    walk.key("ctrl+a", [])
-    walk.type("2031-2-28", [])
+    walk.key("ctrl+g", wording.dialog("2026-12-16"), until=dialog_on_field(go_to))
+    walk.type("2031-02-30")
+    walk.key("Return", [Utterance(wording.result_prefix + "2031년 2월은 28일까지 있습니다.")],
+             until=None)
+    walk.key("ctrl+a", [], until=tree.focused_text_selected())
+    walk.type("2031-2-28")
     walk.key("Return", [Utterance(wording.result_prefix + "2031년 2월 5주, " +
-                                  week_span(2031, 2, 5) + ", 3월 1일 3ㆍ1절")])
+                                  week_span(2031, 2, 5) + ", 3월 1일 3ㆍ1절")],
+             until=tree.all_of(closed_on_year, shown_week(2031, 2, 5)))
     # The week of 추석: the result names its holidays, and a holiday's cell
     # speaks its name and its lunar date.
-    walk.key("ctrl+g", wording.dialog("2031-02-28"))
-    walk.type("2026-09-25", [])
+    walk.key("ctrl+g", wording.dialog("2031-02-28"), until=dialog_on_field(go_to))
+    walk.type("2026-09-25")
     walk.key("Return", [Utterance(wording.result_prefix + "2026년 9월 4주, " +
                                   week_span(2026, 9, 4) +
-                                  ", 9월 24일 추석 전날, 25일 추석, 26일 추석 다음 날")])
+                                  ", 9월 24일 추석 전날, 25일 추석, 26일 추석 다음 날")],
+             until=tree.all_of(closed_on_year, shown_week(2026, 9, 4)))
     walk.replacing = False
     # 군인가족의 날, the fourth Friday of September, is an anniversary: the
     # cell names it after the holiday, the spoken week leaves it out.
     walk.key("shift+Tab", [*table, Utterance("25"),
-                           "2026년 9월 25일 금요일, 추석, 군인가족의 날, 음력 8월 15일"])
-    walk.key("alt+F4", [])
+                           "2026년 9월 25일 금요일, 추석, 군인가족의 날, 음력 8월 15일"],
+             until=tree.table_focus_on("25"))
+    walk.key("alt+F4", [], until=ended(window))
+
+
+def file_ends_with(path, line):
+    """The file at `path` ends with the line `line`."""
+
+    def holds():
+        with open(path, encoding="utf-8") as text:
+            return text.read().endswith(line + "\n")
+
+    return tree.State(f"{os.path.basename(path)} ending with {line!r}", holds)
+
+
+def chosen(role, name):
+    """The choice or box `name` checked by its mnemonic, which gives it the
+    focus too."""
+    return tree.all_of(tree.focus_on(role, name), tree.checked(role, name))
 
 
 def walk_add_day(session, walk, wording, program):
@@ -408,59 +521,74 @@ def walk_add_day(session, walk, wording, program):
     on 추석's week: the dialog speaks its title, how many lines of the
     user's file are not read, and its date field, the current cell's day;
     each control speaks its name as the focus reaches it by its key. A yearly
-    lunar day on 음력 8월 13일 (1950) is added beside the file's 어머니 생신,
-    the result is spoken, and stepping to their week (2026-09-23) speaks
-    both among the week's days."""
+    lunar day off on 음력 8월 13일 (1950) is added beside the file's
+    어머니 생신, the result is spoken, and stepping to their week
+    (2026-09-23) speaks both among the week's days, the day off first."""
     # The user's file, with a line weekcal cannot read, which the dialog
     # tells of, and 어머니 생신 by the lunar calendar. The day the dialog
     # adds is named in Latin letters: xdotool types a Hangul syllable by
     # remapping a spare key, and under load a syllable can be lost.
     folder = os.path.join(os.environ["XDG_CONFIG_HOME"], "weekcal")
     os.makedirs(folder, exist_ok=True)
-    with open(os.path.join(folder, "holidays.tsv"), "w", encoding="utf-8") as days:
+    user_file = os.path.join(folder, "holidays.tsv")
+    with open(user_file, "w", encoding="utf-8") as days:
         days.write("# 내 날\n2026-02-30\t없는 날\n음력 1950-08-13\t어머니 생신\n")
     start = datetime.date(2026, 9, 25)
-    start_on_date(session, walk, wording, program, start)
-    walk.key("ctrl+n", [*wording.dialog(start.isoformat(), "내 날 추가"),
-                        "파일에서 읽지 못하는 줄이 1개 있습니다."])
-    walk.key("alt+l", ["음력"])
-    walk.key("alt+d", ["2026-08-15"])
+    window = start_on_date(session, walk, wording, program, start)
+    add_day = "내 날 추가"
+    walk.key("ctrl+n", [*wording.dialog(start.isoformat(), add_day),
+                        "파일에서 읽지 못하는 줄이 1개 있습니다."], until=dialog_on_field(add_day))
+    # 음력 writes the field's date as the lunar date.
+    walk.key("alt+l", ["음력"],
+             until=tree.all_of(chosen(Role.RADIO_BUTTON, "음력"), tree.text_in("날짜", "2026-08-15")))
+    walk.key("alt+d", ["2026-08-15"], until=tree.focus_on(Role.TEXT, "날짜"))
     walk.replacing = True
-    walk.type("1950-08-13", [])
-    walk.key("alt+y", ["매년"])
-    # 매년 has cleared 쉬는 날; its key checks it and clears it again. Its
-    # key moves the focus and turns the box at once, and Orca tells the
-    # focus and the new state in either order ("not checked" before
-    # "checked" or after), so only its name is waited for.
-    walk.key("alt+h", ["쉬는 날"])
-    walk.key("alt+h", [])
-    walk.key("alt+n", ["이름"])
-    walk.type("mom", [])
-    walk.key("Return", [Utterance(wording.result_prefix + "내 날을 더했습니다: mom")])
-    # Its week, by the counters: one step on and one back.
-    walk.key("Tab", ["연도 read only text"])
-    for _ in range(8):
-        walk.key("Tab", [])
-    walk.key("space", [StartingWith(wording.result_prefix + "5주, ", "")])
-    walk.key("shift+Tab", [])
-    walk.key("shift+Tab", [f"이전 주 {wording.button}"])
+    walk.type("1950-08-13")
+    # 매년 clears 쉬는 날.
+    walk.key("alt+y", ["매년"], until=tree.all_of(chosen(Role.RADIO_BUTTON, "매년"),
+                                                 tree.checked(Role.CHECK_BOX, "쉬는 날", False)))
+    # Its key checks 쉬는 날 again: the yearly day is a day off. The key
+    # moves the focus and turns the box at once, and Orca tells the focus
+    # and the new state in either order (the box "not checked" before
+    # "checked", or "checked" with its name), so only the name and a
+    # "checked" that is no "not checked" are waited for.
+    walk.key("alt+h", ["쉬는 날", Holding("checked", unless="not checked")],
+             until=chosen(Role.CHECK_BOX, "쉬는 날"))
+    walk.key("alt+n", ["이름"], until=tree.focus_on(Role.TEXT, "이름"))
+    walk.type("mom")
+    # The line written is a yearly lunar day off, and the window has the
+    # focus back on the cell it had.
+    walk.key("Return", [Utterance(wording.result_prefix + "내 날을 더했습니다: mom")],
+             until=tree.all_of(tree.dialog(add_day, shown=False), tree.table_focus_on("25"),
+                               file_ends_with(user_file, "음력 1950-08-13\tmom\t휴일")))
+    # Its week, by the counters: one step on and one back. Each Tab waits
+    # for Orca to name the control too, so that Orca is not left behind.
+    tab_to(walk, wording, "Tab", "연도", ["연도 read only text"])
+    for _, name in CONTROLS[1:9]:
+        tab_to(walk, wording, "Tab", name)
+    walk.key("space", [StartingWith(wording.result_prefix + "5주, ", "")],
+             until=tree.text_in("주", "5주"))
+    tab_to(walk, wording, "shift+Tab", "주")
+    tab_to(walk, wording, "shift+Tab", "이전 주")
     walk.key("space", [StartingWith(wording.result_prefix + "4주, " + week_span(2026, 9, 4),
-                                    "어머니 생신, mom")])
+                                    "9월 23일 mom, 어머니 생신, 24일")],
+             until=tree.text_in("주", "4주"))
     walk.replacing = False
-    walk.key("alt+F4", [])
+    walk.key("alt+F4", [], until=ended(window))
 
 
 def walk_error(session, walk, wording, program_at_year):
     """A step into a year without a date ends in the error box, which is
     what is spoken; no result is announced."""
     table = ["주간 달력"] if wording.table_context else []
-    spoken = start_program(session, [program_at_year, "0"], ["Form1 frame", *table, "날짜"])
+    _, spoken = start_program(session, [program_at_year, "0"], ["Form1 frame", *table, "날짜"],
+                              tree.table_focus_on(""))
     walk.transcript.append(("(start at 0년)", spoken))
-    walk.key("Tab", ["연도 read only text", "0년 selected"])
-    walk.key("Tab", [f"이전 연도 {wording.button}"])
+    tab_to(walk, wording, "Tab", "연도", ["연도 read only text", "0년 selected"])
+    tab_to(walk, wording, "Tab", "이전 연도")
     walk.key("space", ["alert weekcal", "'-1-12-01' is not a valid date.",
                        f"OK {wording.button}"],
-             absent=["notification", "토요일까지"])
+             until=tree.alert(), absent=["notification", "토요일까지"])
 
 
 def check_transcript(utterances, walk):
@@ -501,20 +629,12 @@ def main():
         try:
             session.start_orca()
             walk_program(session, walk, wording, program)
-            window = session.children[-1][1]
-            wait_until("the window to close", lambda: window.poll() is not None)
             session.start_orca()
             walk_date(session, walk, wording, program)
-            window = session.children[-1][1]
-            wait_until("the window to close", lambda: window.poll() is not None)
             session.start_orca()
             walk_commands(session, walk, wording, program)
-            window = session.children[-1][1]
-            wait_until("the window to close", lambda: window.poll() is not None)
             session.start_orca()
             walk_add_day(session, walk, wording, program)
-            window = session.children[-1][1]
-            wait_until("the window to close", lambda: window.poll() is not None)
             session.start_orca()
             walk_error(session, walk, wording, program_at_year)
         finally:
