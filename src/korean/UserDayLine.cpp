@@ -7,7 +7,6 @@
 #include "korean/Lunar.h"
 #include "korean/UserDate.h"
 #include "korean/UserFileRules.h"
-#include "runtime/Text.h"
 
 namespace weekcal {
 
@@ -31,7 +30,7 @@ std::optional<UserDate> LineDate(const UserDayChoice& choice) {
 }  // namespace
 
 std::string UserDayNameReason(std::string_view name) {
-    const NameCheck check = CheckHolidayName(Trimmed(name, kSpacesAndTabs));
+    const NameCheck check = CheckHolidayName(TrimmedName(name));
     switch (check.Fault) {
         case NameFault::None:
             break;
@@ -51,7 +50,7 @@ UserDayLineText UserDayLine(const UserDayChoice& choice) {
     if (std::string reason = UserDayNameReason(choice.Name); !reason.empty()) {
         return {{}, std::move(reason)};
     }
-    const std::string name(Trimmed(choice.Name, kSpacesAndTabs));
+    const std::string name(TrimmedName(choice.Name));
     const std::optional<UserDate> date = LineDate(choice);
     if (!date) return {{}, "이 날에는 음력 날짜가 없습니다."};
     std::string line = UserDateText(*date) + "\t" + name;

@@ -39,10 +39,10 @@ struct UserDayLineText {
 };
 UserDayLineText UserDayLine(const UserDayChoice& choice);
 
-// Why `name` (as typed; blanks and tabs at either end are dropped, as the
-// file's reader drops them) cannot be a day's name, as one short Korean
-// sentence; empty when it can. The rules are the reader's
-// (CheckHolidayName).
+// Why `name` (as typed; the blanks at either end are dropped by
+// TrimmedName, as the file's reader drops them) cannot be a day's name, as
+// one short Korean sentence; empty when it can. The rules are the
+// reader's (CheckHolidayName).
 std::string UserDayNameReason(std::string_view name);
 
 }  // namespace weekcal

@@ -16,6 +16,12 @@ constexpr bool IsControl(char32_t c) {
     return c < 0x20 || (c >= 0x7f && c <= 0x9f);
 }
 
+// A blank at either end of a name: tab, or a space separator (Zs).
+constexpr bool IsNameBlank(char32_t c) {
+    return c == '\t' || c == ' ' || c == 0xa0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200a) ||
+           c == 0x202f || c == 0x205f || c == 0x3000;
+}
+
 // The 1-based number of the line that holds text[offset].
 std::size_t LineOf(std::string_view text, std::size_t offset) {
     const auto newlines =
@@ -48,6 +54,23 @@ std::string RefusalText(const FileRefusalReading& reading) {
             return "not a text file: invalid UTF-8 on line " + std::to_string(reading.Line);
     }
     return {};
+}
+
+std::string_view TrimmedName(std::string_view name) {
+    std::size_t first = name.size();  // where the first character that is no blank starts
+    std::size_t end = 0;              // where the last one ends
+    for (std::size_t i = 0; i < name.size();) {
+        const std::size_t start = i;
+        const std::optional<char32_t> c = NextCodePoint(name, i);
+        if (!c) {
+            ++i;  // a byte that is not UTF-8
+        } else if (IsNameBlank(*c)) {
+            continue;
+        }
+        first = std::min(first, start);
+        end = i;
+    }
+    return first < end ? name.substr(first, end - first) : std::string_view{};
 }
 
 NameCheck CheckHolidayName(std::string_view name) {

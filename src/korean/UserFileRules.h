@@ -4,8 +4,9 @@
 // that the reader, the window's 내 날 추가 and the calendar files' reader
 // (for summaries) judge by the same rules: a
 // file larger than kMaxUserHolidaysFileSize, holding a NUL byte or not
-// valid UTF-8 is refused whole; a name is non-empty, free of control
-// characters and at most kMaxHolidayNameLength characters long.
+// valid UTF-8 is refused whole; a name, without the blanks at its ends
+// (TrimmedName), is non-empty, free of control characters and at most
+// kMaxHolidayNameLength characters long.
 
 #include <cstddef>
 #include <string>
@@ -36,6 +37,15 @@ FileRefusalReading RefusalOf(std::string_view content);
 // "larger than 1 MiB", "not a text file: NUL byte on line 3", "not a text
 // file: invalid UTF-8 on line 3"; empty for None.
 std::string RefusalText(const FileRefusalReading& reading);
+
+// `name` (UTF-8) without the blanks at either end: tabs and Unicode's
+// space separators (general category Zs: U+0020, U+00A0, U+1680, U+2000
+// to U+200A, U+202F, U+205F and the ideographic space U+3000, which a name
+// typed or pasted from a Korean text may bring). Line ends and the other
+// control characters are no blanks, since a name refuses them, nor is a
+// byte that is not UTF-8. The one trimming of a day's name: the file's
+// reader, 내 날 추가 and its line, and the calendar files' summaries.
+std::string_view TrimmedName(std::string_view name);
 
 // Why a name (already trimmed) cannot be a day's name.
 enum class NameFault {

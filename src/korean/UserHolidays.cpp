@@ -23,23 +23,24 @@ namespace weekcal {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xef\xbb\xbf";
-// The blanks before a comment and around a name: line ends are out already.
+// The blanks before a comment: line ends are out already.
 constexpr std::string_view kBlanks = kSpacesAndTabs;
 
 // A line's name and the kind its mark gives: the last tab field, exactly
 // 휴일 or 기념일, after a non-empty name. Without a mark, all of `text`
-// (trimmed) is the name.
+// (trimmed) is the name. The name and the mark lose the blanks a name
+// loses (TrimmedName).
 struct MarkedName {
     std::string_view Name;
     std::optional<DayKind> Kind;
 };
 
 MarkedName ReadMarkedName(std::string_view text) {
-    const std::string_view trimmed = Trimmed(text, kBlanks);
+    const std::string_view trimmed = TrimmedName(text);
     const std::size_t tab = trimmed.rfind('\t');
     if (tab == std::string_view::npos) return {trimmed, std::nullopt};
-    const std::string_view name = Trimmed(trimmed.substr(0, tab), kBlanks);
-    const std::string_view mark = Trimmed(trimmed.substr(tab + 1), kBlanks);
+    const std::string_view name = TrimmedName(trimmed.substr(0, tab));
+    const std::string_view mark = TrimmedName(trimmed.substr(tab + 1));
     if (!name.empty() && mark == "휴일") return {name, DayKind::UserDayOff};
     if (!name.empty() && mark == "기념일") return {name, DayKind::UserAnniversary};
     return {trimmed, std::nullopt};

@@ -19,8 +19,9 @@ constexpr bool IsDigit(char c) {
 }
 
 // The blanks that Trimmed removes. The user's file is split into lines
-// first, so around a name only spaces and tabs are blanks; a date pasted
-// into a field may bring a line end at either end.
+// first, so before a comment only spaces and tabs are blanks (a name's are
+// those of TrimmedName, in korean/UserFileRules.h); a date pasted into a
+// field may bring a line end at either end.
 inline constexpr std::string_view kSpacesAndTabs = " \t";
 inline constexpr std::string_view kBlanksAndLineEnds = " \t\n\r";
 

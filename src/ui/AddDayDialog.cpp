@@ -5,9 +5,11 @@
 #include <QApplication>
 #include <QPushButton>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "korean/UserDayFile.h"
+#include "korean/UserFileRules.h"
 #include "runtime/Text.h"
 #include "widgets/Accessibility.h"
 #include "widgets/TApplication.h"
@@ -44,15 +46,19 @@ UserDayChoice TAddDayDialog::Choice() const {
             Edt_Name->text().toStdString()};
 }
 
+QString TAddDayDialog::AddedName() const {
+    return QString::fromStdString(std::string(TrimmedName(Edt_Name->text().toStdString())));
+}
+
 void TAddDayDialog::Update() {
-    const QString name = Edt_Name->text();
-    // An empty name is no mistake yet: only Enter asks for one.
-    const QString reason = name.trimmed().isEmpty()
-                               ? QString()
-                               : QString::fromStdString(UserDayNameReason(name.toStdString()));
+    const std::string name = Edt_Name->text().toStdString();
+    // An empty field is no mistake yet: only Enter asks for a name. A field
+    // of blanks alone is told why it is no name.
+    const QString reason =
+        name.empty() ? QString() : QString::fromStdString(UserDayNameReason(name));
     Lbl_NameReason->setText(reason);
     if (!Edt_Name->hasFocus()) DescribeName();
-    const bool nameTaken = !name.trimmed().isEmpty() && reason.isEmpty();
+    const bool nameTaken = !name.empty() && reason.isEmpty();
     Box_Buttons->button(QDialogButtonBox::Ok)
         ->setEnabled(Inp_Date->HasDate() && nameTaken && !fileRefused_);
 }

@@ -30,8 +30,9 @@ class TAddDayDialog : public TFieldDialog, public Ui::TAddDayDialog {
     // (empty when there is no configuration folder).
     TAddDayDialog(QWidget* parent, const CivilDate& start, std::string path);
 
-    // The name of the day added; only for a dialog that was accepted.
-    QString AddedName() const { return Edt_Name->text().trimmed(); }
+    // The name of the day added, as its line has it (TrimmedName); only
+    // for a dialog that was accepted.
+    QString AddedName() const;
 
     // Writes the line; closes the dialog only once it is written.
     void accept() override;

@@ -1,14 +1,20 @@
-// Tests of the line 내 날 추가 writes for each choice, and of the reasons a
-// name is refused, by the file reader's own rules.
+// Tests of the line 내 날 추가 writes for each choice, of the reasons a
+// name is refused, by the file reader's own rules, and of the blanks a
+// name loses at its ends, the same for the line and the reader.
 
 #include "korean/UserDayLine.h"
 
 #include <gtest/gtest.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
 
+#include <cstdint>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "RowName.h"
+#include "korean/UserFileRules.h"
 #include "korean/UserHolidays.h"
 
 namespace weekcal {
@@ -129,6 +135,76 @@ TEST_P(UserDayNameTest, RefusesWhatTheReaderRefuses) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, UserDayNameTest, testing::ValuesIn(kNameRows), RowName<NameRow>);
+
+struct BlankRow {
+    const char* Name;
+    std::string Typed;
+    std::string Kept;  // empty: no name is left
+};
+
+void PrintTo(const BlankRow& row, std::ostream* os) {
+    *os << row.Name;
+}
+
+// Names with blanks at their ends, as typed and as kept.
+const BlankRow kBlankRows[] = {
+    {"IdeographicSpaceAlone", "\u3000", ""},
+    {"IdeographicSpacesAround", "\u3000\u3000설날\u3000", "설날"},
+    {"IdeographicSpaceInsideKept", "\u3000설\u3000날\u3000", "설\u3000날"},
+    {"SpacesAlone", "   ", ""},
+    {"SpacesAround", "  회사 휴무  ", "회사 휴무"},
+    {"TabsAround", "\t회사 휴무\t", "회사 휴무"},
+    {"TabsAndIdeographicSpacesAround", "\t\u3000회사 휴무\u3000\t", "회사 휴무"},
+    {"NoBreakSpacesAround", "\u00a0회사 휴무\u00a0", "회사 휴무"},
+    {"EverySortOfBlankAlone", " \t\u00a0\u1680\u2000\u200a\u202f\u205f\u3000", ""},
+    {"ZeroWidthSpaceIsNoBlank", "\u200b설날", "\u200b설날"},
+    {"NoBlanks", "설날", "설날"},
+};
+
+class NameBlanksTest : public testing::TestWithParam<BlankRow> {};
+
+// The dialog's reason, the line written and the file's reader keep the
+// same name, or all find none.
+TEST_P(NameBlanksTest, AreDroppedAlikeByTheLineAndTheReader) {
+    const BlankRow& row = GetParam();
+    EXPECT_EQ(TrimmedName(row.Typed), row.Kept);
+    const UserDayLineText line = UserDayLine({{2026, 12, 24}, false, false, true, row.Typed});
+    const UserHolidays read = ReadUserHolidays("2026-12-24\t" + row.Typed + "\n", "f");
+    if (row.Kept.empty()) {
+        EXPECT_EQ(UserDayNameReason(row.Typed), "이름을 적어야 합니다.");
+        EXPECT_EQ(line.Reason, "이름을 적어야 합니다.");
+        EXPECT_EQ(line.Line, "");
+        EXPECT_TRUE(read.Days.empty());
+        ASSERT_EQ(read.Errors.size(), 1u);
+        EXPECT_TRUE(read.Errors[0].ends_with(":1: empty name\n")) << read.Errors[0];
+        return;
+    }
+    EXPECT_EQ(UserDayNameReason(row.Typed), "");
+    EXPECT_EQ(line.Line, "2026-12-24\t" + row.Kept);
+    EXPECT_TRUE(read.Errors.empty());
+    ASSERT_EQ(read.Days.size(), 1u);
+    EXPECT_EQ(read.Days[0].Name, row.Kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, NameBlanksTest, testing::ValuesIn(kBlankRows), RowName<BlankRow>);
+
+// Every code point, on both ends of a name, is dropped exactly when ICU
+// calls it a space separator (Zs) or it is a tab; a byte that is not UTF-8
+// is kept.
+TEST(TrimmedNameTest, DropsTabsAndTheSpaceSeparatorsOfUnicodeAlone) {
+    std::vector<std::uint32_t> wrong;
+    for (UChar32 c = 0; c <= 0x10ffff; ++c) {
+        if (c >= 0xd800 && c <= 0xdfff) continue;  // surrogates, no characters
+        std::string character;
+        icu::UnicodeString(c).toUTF8String(character);
+        const std::string name = character + "가" + character;
+        const bool blank = c == '\t' || u_charType(c) == U_SPACE_SEPARATOR;
+        if (TrimmedName(name) != (blank ? "가" : name))
+            wrong.push_back(static_cast<std::uint32_t>(c));
+    }
+    EXPECT_EQ(wrong, std::vector<std::uint32_t>());
+    EXPECT_EQ(TrimmedName(" \xff가\xc3 "), "\xff가\xc3");
+}
 
 // A yearly lunar day needs a lunar date: a solar day outside the lunar
 // tables has none.

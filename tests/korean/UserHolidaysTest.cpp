@@ -149,6 +149,11 @@ const ContentRow kContentRows[] = {
      {LineError(1, "invalid date '2026-06-0\\xc2\\x9b31': write it as YYYY-MM-DD")}},
     {"EmptyName", "2026-06-03\t\n", {}, {LineError(1, "empty name")}},
     {"BlankName", "2026-06-03\t  \t \r\n", {}, {LineError(1, "empty name")}},
+    // The mark is read after the name's blanks: a day off named 지방선거.
+    {"IdeographicSpacesAroundTheNameAndItsMark",
+     "2026-06-03\t\u3000지방선거\u3000\t\u3000휴일\u3000\n",
+     {{2026, 6, 3, "지방선거"}},
+     {}},
     {"NameTooLong", kLine101, {}, {LineError(1, "name longer than 100 characters")}},
     {"EscapeInTheName",
      "2026-06-03\t\x1b[31m빨강\n",

@@ -395,8 +395,9 @@ class AccessibilityTest : public QObject {
     }
 
     // 내 날 추가 (Ctrl+N) announces the day it added once, when the window
-    // has the focus back after the dialog; Enter without a name announces
-    // why nothing is added, and the dialog stays open.
+    // has the focus back after the dialog, by its name without the blanks
+    // around it; Enter without a name, or with an ideographic space alone,
+    // announces why nothing is added, and the dialog stays open.
     void addDayAnnouncesItsResultOnceBackInTheWindow() {
         auto* grid = Find<TStringGrid>("StringGrid1");
         grid->setFocus(Qt::TabFocusReason);
@@ -408,7 +409,12 @@ class AccessibilityTest : public QObject {
                                 QTest::keyClick(name, Qt::Key_Return);
                                 QVERIFY(dialog->isVisible());
                                 QCOMPARE(Announced(), QStringList{"이름을 적어야 합니다."});
-                                name->setText(QStringLiteral("회사 휴무"));
+                                name->setText(QStringLiteral("\u3000"));
+                                told.clear();
+                                QTest::keyClick(name, Qt::Key_Return);
+                                QVERIFY(dialog->isVisible());
+                                QCOMPARE(Announced(), QStringList{"이름을 적어야 합니다."});
+                                name->setText(QStringLiteral("\u3000회사 휴무\u3000"));
                                 told.clear();
                                 QTest::keyClick(name, Qt::Key_Return);
                             });

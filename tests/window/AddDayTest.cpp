@@ -32,6 +32,7 @@
 #include "StandardError.h"
 #include "WhileShown.h"
 #include "korean/UserDayFile.h"
+#include "ui/AddDayDialog.h"
 #include "ui/Unit1.h"
 #include "widgets/TApplication.h"
 
@@ -493,7 +494,7 @@ class AddDayTest : public QObject {
         QTest::newRow("TooLong") << QString(101, QChar(0xac00))
                                  << "이름은 100자까지 적을 수 있습니다.";
         QTest::newRow("Blanks") << "   "
-                                << "";
+                                << "이름을 적어야 합니다.";
     }
     void aBadNameIsRefused() {
         QFETCH(QString, name);
@@ -506,6 +507,49 @@ class AddDayTest : public QObject {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         });
         QVERIFY(!QFileInfo::exists(DaysFile()));
+    }
+
+    // A name loses the blanks at its ends as its line does (TrimmedName):
+    // tabs, spaces and ideographic spaces. A field of blanks alone keeps OK
+    // unavailable and says why, on the screen and to a screen reader; a
+    // name among blanks is written without them.
+    void blanksAroundANameAreDropped_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("kept");  // empty: no name is left
+        QTest::newRow("IdeographicSpaceAlone") << "\u3000"
+                                               << "";
+        QTest::newRow("TabsSpacesAndIdeographicSpacesAlone") << "\t \u3000\u00a0\t"
+                                                             << "";
+        QTest::newRow("IdeographicSpacesAround") << "\u3000회사 휴무\u3000"
+                                                 << "회사 휴무";
+        QTest::newRow("TabsAround") << "\t회사 휴무\t"
+                                    << "회사 휴무";
+        QTest::newRow("NoBreakSpaceAndSpaceAround") << "\u00a0회사 휴무 "
+                                                    << "회사 휴무";
+    }
+    void blanksAroundANameAreDropped() {
+        QFETCH(QString, name);
+        QFETCH(QString, kept);
+        Open({2026, 12, 16});
+        InAddDay([&](QDialog* dialog) {
+            auto* nameField = In<QLineEdit>(dialog, "Edt_Name");
+            nameField->setText(name);
+            const QString reason = kept.isEmpty() ? QStringLiteral("이름을 적어야 합니다.") : "";
+            QCOMPARE(In<QLabel>(dialog, "Lbl_NameReason")->text(), reason);
+            QCOMPARE(nameField->accessibleDescription(), reason);
+            QCOMPARE(OkButton(dialog)->isEnabled(), !kept.isEmpty());
+            if (kept.isEmpty()) {
+                QTest::keyClick(nameField, Qt::Key_Return);
+                QVERIFY(dialog->isVisible());
+                QTest::keyClick(nameField, Qt::Key_Escape);
+                return;
+            }
+            QCOMPARE(qobject_cast<TAddDayDialog*>(dialog)->AddedName(), kept);
+            QTest::mouseClick(OkButton(dialog), Qt::LeftButton);
+            QVERIFY(!dialog->isVisible());
+        });
+        const QByteArray line = "2026-12-16\t" + kept.toUtf8() + "\n";
+        QCOMPARE(ReadFile(DaysFile()), kept.isEmpty() ? QByteArray() : line);
     }
 
     // 내 날 파일 열기 makes the missing file with its header, which reads
