@@ -21,6 +21,12 @@ struct EventDays {
     Holiday Shown;
 };
 
+// Threads: the lookups are const but keep each repeating event's expanded
+// block in mutable members, and libical's recurrence iterator is not safe
+// to run on shared components from several threads; so one object is used
+// by one thread at a time. Build it on any thread (the loader does, from
+// files alone), then hand it whole to the thread that looks days up: the
+// window's, or the one command line that reads it.
 class CalendarFileDays final : public DaySource {
   public:
     explicit CalendarFileDays(std::vector<CalendarFile> files);

@@ -11,6 +11,10 @@
 
 namespace weekcal {
 
+// A source may keep what it has computed in mutable members behind its
+// const lookups (CalendarFileDays does): unless a source says otherwise,
+// one thread at a time uses it, as one thread at a time uses the
+// HolidayCalendar that holds it.
 class DaySource {
   public:
     DaySource() = default;

@@ -41,8 +41,13 @@ class HolidayCalendar {
     // OfYear(year), kept for the last two years asked for, so that stepping
     // through the weeks of a year computes it once, and a week across New
     // Year keeps both of its years. The reference holds until two other
-    // years have been asked for since it was last asked for. Not for use
-    // from several threads.
+    // years have been asked for since it was last asked for.
+    //
+    // Threads: every lookup may write the kept years (mutable) and ask the
+    // sources, which keep their own; so a calendar is used by one thread
+    // at a time, and moved whole, never shared, to another. The loader
+    // builds one on whatever thread reads the sources; the window's thread
+    // then owns it.
     const std::vector<Holiday>& KeptOfYear(std::int64_t year) const;
 
   private:
