@@ -63,8 +63,6 @@ int SpanOf(icalcomponent* event, const icaltimetype& start) {
     return static_cast<int>(std::clamp<std::int64_t>(days, 1, kMaxEventSpanDays));
 }
 
-// The times of every property of `kind` (RDATE, EXDATE), each with the
-// zone its TZID names; a PERIOD by its start.
 // Whether `time` names a real day, and for a date-time a real time of it:
 // libical reads "T910000" as 91 o'clock and "20261399" as the 99th of
 // month 13 without a complaint.
@@ -79,6 +77,8 @@ bool IsRealTime(const icaltimetype& time) {
            time.second >= 0 && time.second <= 60;
 }
 
+// The times of every property of `kind` (RDATE, EXDATE), each with the
+// zone its TZID names; a PERIOD by its start.
 std::vector<icaltimetype> TimesOf(icalcomponent* event, icalproperty_kind kind) {
     std::vector<icaltimetype> times;
     for (icalproperty* p = icalcomponent_get_first_property(event, kind); p != nullptr;
@@ -98,6 +98,11 @@ std::string ReadRuleInto(icalcomponent* event, CalendarEvent& read) {
     icalproperty* property = icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY);
     if (property == nullptr) return {};
     const icalrecurrencetype rule = icalproperty_get_rrule(property);
+    // libical ends a rule on an UNTIL of no real day or time as written,
+    // past or short of the day meant: refused as such a DTSTART is.
+    if (!icaltime_is_null_time(rule.until) && !IsRealTime(rule.until)) {
+        return "RRULE without a valid UNTIL";
+    }
     const ReadRule scaled = ReadRuleScale(rule, DayOf(read.Start));
     if (const auto* reason = std::get_if<std::string>(&scaled)) return *reason;
     if (const auto* lunar = std::get_if<LunarRule>(&scaled)) {

@@ -23,7 +23,8 @@ inline constexpr int kMaxEventSpanDays = 3660;
 // - CalendarEvent: the event;
 // - std::string: why it is left out: a line libical could not read in it
 //   (its own words), no DTSTART, a bad summary (as DayNameError says), a
-//   rule libical refuses or one of another calendar scale.
+//   rule libical refuses, one whose UNTIL names no real day or time, or one
+//   of another calendar scale.
 // `fallbackOrigin` stands in for a missing UID.
 using ReadEvent = std::variant<std::monostate, CalendarEvent, std::string>;
 ReadEvent ReadVevent(icalcomponent* event, const std::string& fallbackOrigin);

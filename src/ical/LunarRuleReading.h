@@ -24,7 +24,9 @@ namespace weekcal {
 //   (only DANGI, the Korean lunar calendar, and GREGORIAN)".
 using ReadRule = std::variant<icalrecurrencetype, LunarRule, std::string>;
 
-// `rule` of an event starting on day `start`.
+// `rule` of an event starting on day `start`. Its UNTIL, if it has one,
+// names a real day and time: the event's reader refuses a rule whose UNTIL
+// does not, as it refuses such a DTSTART.
 ReadRule ReadRuleScale(const icalrecurrencetype& rule, DayNumber start);
 
 }  // namespace weekcal

@@ -1,14 +1,17 @@
 // RSCALE=DANGI rules expanded on weekcal's lunar calendar: a leap month's
-// day by each SKIP, checked by the lunar date of the day each year gives.
+// day by each SKIP, checked by the lunar date of the day each year gives,
+// and the day an UNTIL ends them on.
 
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "ChronoOracle.h"
+#include "IcsFixture.h"
 #include "RowName.h"
 #include "ical/CalendarFileDays.h"
 #include "ical/IcsReader.h"
@@ -90,6 +93,81 @@ TEST(LunarRuleTest, AYearlyLunarDayFallsOnItsLunarDateEveryYear) {
     for (const Holiday& day : days) shown.push_back(day.Day);
     EXPECT_EQ(shown, walked);
 }
+
+struct UntilRow {
+    std::string Name;
+    std::string Rule;  // the RRULE of 추석, from 2020-10-01 (음력 8월 15일)
+    std::int64_t Year;
+    std::vector<ExpectedDay> Days;
+    std::vector<std::string> Errors;
+};
+
+void PrintTo(const UntilRow& row, std::ostream* os) {
+    *os << row.Name;
+}
+
+// libical takes an UNTIL of no real day or time as it is written (month
+// 13, day 99, 30 February, 25 o'clock); such a rule is refused as a
+// DTSTART of no real time is, and a real UNTIL ends the rule on its day.
+// 추석 is 2025-10-06 and 2026-09-25.
+const std::vector<UntilRow> kUntilRows = {
+    {"DangiUntilMonth13Day99",
+     "RSCALE=DANGI;FREQ=YEARLY;UNTIL=20261399",
+     2026,
+     {},
+     {ErrorLine(13, "RRULE without a valid UNTIL")}},
+    {"DangiUntil30February",
+     "RSCALE=DANGI;FREQ=YEARLY;UNTIL=20260230",
+     2026,
+     {},
+     {ErrorLine(13, "RRULE without a valid UNTIL")}},
+    {"DangiUntilAtHour25",
+     "RSCALE=DANGI;FREQ=YEARLY;UNTIL=20260101T250000Z",
+     2026,
+     {},
+     {ErrorLine(13, "RRULE without a valid UNTIL")}},
+    {"GregorianUntilMonth13Day99",
+     "FREQ=YEARLY;UNTIL=20261399",
+     2026,
+     {},
+     {ErrorLine(13, "RRULE without a valid UNTIL")}},
+    {"DangiUntilTheDay",
+     "RSCALE=DANGI;FREQ=YEARLY;UNTIL=20260925",
+     2026,
+     {{2026, 9, 25, kAnniversary, "추석"}},
+     {}},
+    {"DangiUntilTheDayBefore", "RSCALE=DANGI;FREQ=YEARLY;UNTIL=20260924", 2026, {}, {}},
+    {"DangiUntilTheDayBeforeAYearEarlier",
+     "RSCALE=DANGI;FREQ=YEARLY;UNTIL=20260924",
+     2025,
+     {{2025, 10, 6, kAnniversary, "추석"}},
+     {}},
+    {"DangiUntilTheDayAsADateTime",
+     "RSCALE=DANGI;FREQ=YEARLY;UNTIL=20260925T235959Z",
+     2026,
+     {{2026, 9, 25, kAnniversary, "추석"}},
+     {}},
+    {"DangiUntilTheDayBeforeAsADateTime",
+     "RSCALE=DANGI;FREQ=YEARLY;UNTIL=20260924T235959Z",
+     2026,
+     {},
+     {}},
+};
+
+class UntilTest : public testing::TestWithParam<UntilRow> {};
+
+TEST_P(UntilTest, EndsTheRuleOnARealDayAndRefusesAnyOther) {
+    const UntilRow& row = GetParam();
+    const ScopedTimeZone zone("UTC");
+    const Reading read =
+        Read(Calendar("BEGIN:VEVENT\nUID:u\nDTSTART;VALUE=DATE:20201001\nRRULE:" + row.Rule +
+                      "\nSUMMARY:추석\nEND:VEVENT\n"),
+             row.Year);
+    EXPECT_EQ(read.Errors, row.Errors);
+    EXPECT_EQ(ShownOf(read.Days), Expected(row.Days));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, UntilTest, testing::ValuesIn(kUntilRows), RowName<UntilRow>);
 
 }  // namespace
 }  // namespace weekcal
