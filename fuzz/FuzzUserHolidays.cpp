@@ -13,8 +13,9 @@
 //   counted by std::chrono), in years 100 to 9999; a yearly day has the
 //   month, leap and day its line writes, and its days in the years asked
 //   for lie in those years, a lunar one on its month by the lunar calendar;
-// - a day's name is the rest of the line without the blanks around it, or
-//   without a last tab field exactly 휴일 or 기념일 after a non-empty name,
+// - a day's name is the rest of the line without the blanks around it
+//   (tabs and Unicode's space separators), or without a last tab field
+//   exactly 휴일 or 기념일 after a non-empty name,
 //   which makes the day a day off or an anniversary (unmarked: a day once
 //   is a day off, a yearly one an anniversary): well-formed UTF-8 of 1 to
 //   100 characters, none of them a control character.
@@ -117,11 +118,11 @@ struct Named {
 };
 
 Named NameOf(std::string_view rest) {
-    const std::string_view trimmed = Trimmed(rest);
+    const std::string_view trimmed = TrimmedName(rest);
     const std::size_t tab = trimmed.rfind('\t');
     if (tab != std::string_view::npos) {
-        const std::string_view name = Trimmed(trimmed.substr(0, tab));
-        const std::string_view mark = Trimmed(trimmed.substr(tab + 1));
+        const std::string_view name = TrimmedName(trimmed.substr(0, tab));
+        const std::string_view mark = TrimmedName(trimmed.substr(tab + 1));
         if (!name.empty() && mark == "휴일") return {name, weekcal::DayKind::UserDayOff};
         if (!name.empty() && mark == "기념일") return {name, weekcal::DayKind::UserAnniversary};
     }

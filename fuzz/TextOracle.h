@@ -103,9 +103,32 @@ inline bool Skipped(std::string_view line) {
     return true;
 }
 
-inline std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+// The blanks around a name, in UTF-8: tab and the characters of Unicode's
+// general category Zs (space separators), from the Unicode Character
+// Database.
+inline constexpr std::string_view kNameBlanks[] = {"\t",           " ",
+                                                   "\xc2\xa0",     "\xe1\x9a\x80",
+                                                   "\xe2\x80\x80", "\xe2\x80\x81",
+                                                   "\xe2\x80\x82", "\xe2\x80\x83",
+                                                   "\xe2\x80\x84", "\xe2\x80\x85",
+                                                   "\xe2\x80\x86", "\xe2\x80\x87",
+                                                   "\xe2\x80\x88", "\xe2\x80\x89",
+                                                   "\xe2\x80\x8a", "\xe2\x80\xaf",
+                                                   "\xe2\x81\x9f", "\xe3\x80\x80"};
+
+// The length of the name blank that `text` (well-formed UTF-8) starts with,
+// or ends with; 0 when none.
+inline std::size_t NameBlankAt(std::string_view text, bool atFront) {
+    for (const std::string_view blank : kNameBlanks) {
+        if (atFront ? text.starts_with(blank) : text.ends_with(blank)) return blank.size();
+    }
+    return 0;
+}
+
+// `text` (well-formed UTF-8) without name blanks at either end.
+inline std::string_view TrimmedName(std::string_view text) {
+    while (const std::size_t length = NameBlankAt(text, true)) text.remove_prefix(length);
+    while (const std::size_t length = NameBlankAt(text, false)) text.remove_suffix(length);
     return text;
 }
 

@@ -41,6 +41,9 @@ def c_string(literal: str) -> bytes:
                     digits += chr(raw[i])
                     i += 1
                 out.append(int(digits, 16) & 0xFF)
+            elif nxt == "u":  # universal character name, four hexadecimal digits
+                out += chr(int(raw[i:i + 4].decode("ascii"), 16)).encode("utf-8")
+                i += 4
             elif nxt.isdigit():  # octal escape, up to three digits
                 digits = nxt
                 while len(digits) < 3 and i < len(raw) and chr(raw[i]) in "01234567":
