@@ -43,7 +43,8 @@ export SPEECHD_ADDRESS=unix_socket:$work/speechd.sock
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 unset QT_QPA_PLATFORM
 # Not exec'd: the shell stays to remove the work directory when it ends.
+# Python writes no compiled copy of the walk's modules into the sources (-B).
 status=0
 dbus-run-session -- "$here/../support/with_xvfb.sh" \
-    /usr/bin/python3 "$here/orca_walk.py" "$program" "$program_at_year" "$work" || status=$?
+    /usr/bin/python3 -B "$here/orca_walk.py" "$program" "$program_at_year" "$work" || status=$?
 exit "$status"
